@@ -1,7 +1,8 @@
 // Code 93 and Extended Code 93 (full ASCII), with the two modulo-47 check characters C and K.
 //
-// Extended Code 93 uses the full-ASCII pairs of Extended Code 39 with Code 93's own four
-// shift characters in place of $, %, / and +. ChecksumString shows C and K as characters;
+// Extended Code 93 writes the 43 data characters as themselves and every other ASCII
+// character as the full-ASCII pair of Extended Code 39, with Code 93's own four shift
+// characters in place of $, %, / and +. ChecksumString shows C and K as characters;
 // a check value that is a shift character shows as "($)", "(%)", "(/)" or "(+)".
 
 #include "platform/barcode/encoding.h"
@@ -49,15 +50,13 @@ Symbol encodeCode93(const QString &data, bool extended) {
   detail::requireData(data, name);
   std::vector<int> values;
   for (QChar c : data) {
-    if (extended) {
+    // Code 93's shift characters are symbol values of their own, so $ % / + (and every other
+    // data character) stand for themselves: one character where a pair would take two.
+    if (extended && kChars.indexOf(c) < 0) {
       const char *pair = detail::fullAsciiPair(c.unicode());
       if (!pair) detail::refuse(QStringLiteral("%1 cannot encode the character %2").arg(name, detail::describe(c)));
-      if (pair[1]) {
-        values.push_back(kFirstShift + static_cast<int>(kShifts.indexOf(QLatin1Char(pair[0]))));
-        values.push_back(static_cast<int>(kChars.indexOf(QLatin1Char(pair[1]))));
-      } else {
-        values.push_back(static_cast<int>(kChars.indexOf(QLatin1Char(pair[0]))));
-      }
+      values.push_back(kFirstShift + static_cast<int>(kShifts.indexOf(QLatin1Char(pair[0]))));
+      values.push_back(static_cast<int>(kChars.indexOf(QLatin1Char(pair[1]))));
     } else {
       const qsizetype v = kChars.indexOf(c);
       if (v < 0)

@@ -42,6 +42,7 @@ Symbol encodeMsiPlessey(const QString &data) {
 
   Symbol s;
   s.twoWidth = true;
+  s.quietLeft = s.quietRight = 12;
   appendBit(s, true);  // start
   for (QChar d : digits) {
     const int v = d.digitValue();

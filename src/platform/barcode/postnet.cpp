@@ -32,6 +32,9 @@ Symbol encodePostnet(const QString &data) {
 
   Symbol s;
   s.heightCoded = true;
+  // Mail sorters want an eighth of an inch clear each side: nine bar widths hold it at the
+  // narrowest bar they take (0.015 inch).
+  s.quietLeft = s.quietRight = 9;
   appendBar(s, true);
   for (QChar d : data + check)
     for (const char *b = kDigits[d.digitValue()]; *b; ++b) appendBar(s, *b == '1');

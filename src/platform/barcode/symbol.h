@@ -21,7 +21,10 @@ struct Symbol {
   std::vector<uint8_t> elements;
   std::vector<bool> tall;   // heightCoded only: one entry per bar
   std::vector<bool> guard;  // optional, one entry per bar: a guard bar drawn longer (EAN/UPC)
-  int quietLeft = 10;       // quiet zones in narrow widths (modules)
+  // Quiet zones in narrow widths (modules), each the standard's minimum: 10 for most, 12 for
+  // MSI, 11 left and 7 right for EAN-13, 9 and 9 for UPC-A, 9 and 7 for UPC-E, 7 and 7 for
+  // EAN-8; Postnet's 9 are bar widths, an eighth of an inch at the narrowest bar.
+  int quietLeft = 10;
   int quietRight = 10;
   QString checksum;       // the check characters the encoder added, as ChecksumString shows them
   QString humanReadable;  // the full data as encoded (data plus check characters)

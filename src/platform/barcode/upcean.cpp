@@ -23,7 +23,7 @@ constexpr uint8_t kDigitWidths[10][4] = {{3, 2, 1, 1}, {2, 2, 2, 1}, {2, 1, 2, 2
 
 // EAN-13: the left half's parities, set by the leading digit.
 constexpr const char *kEan13Parity[10] = {"LLLLLL", "LLGLGG", "LLGGLG", "LLGGGL", "LGLLGG",
-                                          "LGGLLG", "LGGGLG", "LGLGLG", "LGLGGL", "LGGLGL"};
+                                          "LGGLLG", "LGGGLL", "LGLGLG", "LGLGGL", "LGGLGL"};
 
 // UPC-E: parities set by the check digit for number system 0; number system 1 inverts them.
 constexpr const char *kUpcEParity[10] = {"GGGLLL", "GGLGLL", "GGLLGL", "GGLLLG", "GLGGLL",
