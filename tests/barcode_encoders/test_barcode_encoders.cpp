@@ -443,6 +443,7 @@ void TestBarcodeEncoders::matchesZint_data() {
   for (const auto &[m, sameChoice] : mixed)
     add("128 " + m.toPercentEncoding(), Code128Auto, QString::fromLatin1(m), m, sameChoice);
   // zint has no forced sets; where its own choice is the forced set, the symbols agree.
+  add("128 A forced", Code128A, "AB\tCD\r");
   add("128 B forced", Code128B, "abcdef");
   add("128 C forced", Code128C, "345678");
 
