@@ -4,12 +4,20 @@
 #include "dialogs/frmgridsettings.h"
 #include "dialogs/frmpagesize.h"
 
+namespace {
+
+// Loads a dialog, shows it modally and unloads it when it closes.
+template <typename Dialog>
+void show_loaded(Program &prog) {
+  Dialog dialog(prog);
+  dialog.load();
+  prog.ui.showModal(dialog);
+}
+
+}  // namespace
+
 void wysiwyg::mnupageprop_Click() {
-  {
-    frmpagesize dialog(prog);
-    dialog.load();
-    prog.ui.showModal(dialog);
-  }
+  show_loaded<frmpagesize>(prog);
   prog.ui.doEvents();
   if (dg.pagesize_dlg_cancel) {
     dg.pagesize_dlg_cancel = false;
@@ -22,11 +30,7 @@ void wysiwyg::mnupageprop_Click() {
 }
 
 void wysiwyg::mnugidsettings_Click() {
-  {
-    frmgridsettings dialog(prog);
-    dialog.load();
-    prog.ui.showModal(dialog);
-  }
+  show_loaded<frmgridsettings>(prog);
   if (dg.grid_dlg_cancel) {
     dg.grid_dlg_cancel = false;
     return;
@@ -37,11 +41,7 @@ void wysiwyg::mnugidsettings_Click() {
 
 void wysiwyg::mnuprogdefaults_Click() {
   prog.ui.setMousePointer(platform::PointerHourglass);
-  {
-    frmdefaults dialog(prog);
-    dialog.load();
-    prog.ui.showModal(dialog);
-  }
+  show_loaded<frmdefaults>(prog);
   if (!dg.defaults_saved) return;
   dg.defaults_saved = false;
   setup_screen();

@@ -108,10 +108,7 @@ frmdefaults::frmdefaults(Program &program) : QDialog(program.main, kFixedDialogF
   form.named(Combo2, "Combo2", form.box(120, 360, 4815, 330));
   Combo2->setEditable(true);
   Combo2->setInsertPolicy(QComboBox::NoInsert);
-  QFont courier(QStringLiteral("Courier New"));
-  courier.setStyleHint(QFont::TypeWriter);
-  courier.setPointSizeF(8.25);
-  Combo2->setFont(courier);
+  Combo2->setFont(prog_.main->labeltype->font());  // the fixed pitch that lines the columns up
   Text1 = text_box(form, tab, "Text1", QStringLiteral("Left Margin"), {120, 1080, 1200, 330});
   Text2 = text_box(form, tab, "Text2", QStringLiteral("Top Margin"), {1440, 1080, 1200, 330});
   Label1 =
