@@ -313,6 +313,9 @@ void wysiwyg::buildMenus() {
   }
   connect(menuItem(QStringLiteral("mnuexit")), &QAction::triggered, this, &wysiwyg::mnuexit_Click);
   connect(menuItem(QStringLiteral("mnuabout")), &QAction::triggered, this, &wysiwyg::mnuabout_Click);
+  connect(menuItem(QStringLiteral("mnupageprop")), &QAction::triggered, this, &wysiwyg::mnupageprop_Click);
+  connect(menuItem(QStringLiteral("mnugidsettings")), &QAction::triggered, this, &wysiwyg::mnugidsettings_Click);
+  connect(menuItem(QStringLiteral("mnuprogdefaults")), &QAction::triggered, this, &wysiwyg::mnuprogdefaults_Click);
   connect(menuItem(QStringLiteral("mnushowgrid")), &QAction::triggered, this, [this] {
     // The run time toggles nothing itself: the handler sets the check mark.
     QAction *a = menuItem(QStringLiteral("mnushowgrid"));

@@ -159,6 +159,11 @@ class wysiwyg : public QMainWindow {
   void mnuabout_Click();
   void mnushowgrid_Click();
 
+  // ---- options dialogs ----
+  void mnupageprop_Click();
+  void mnugidsettings_Click();
+  void mnuprogdefaults_Click();
+
   // The status text (VSElastic3's own caption).
   void setStatusText(const QString &text);
   QString statusText() const;
