@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QtTest>
 
 class TestLayout : public QObject {
@@ -136,6 +137,7 @@ void TestLayout::pageCodes() {
   QFETCH(QSize, surface);
   QFETCH(int, labels);
   QFETCH(int, boxes);
+  QTest::failOnWarning(QRegularExpression(QStringLiteral("QPainter")));  // drawing on a surface with no image
   AppFixture app;
   startWith(app, QStringLiteral("5160"), 1.0, 2.63, code);
   QCOMPARE(app.ui.boxes.size(), boxes);

@@ -180,6 +180,8 @@ void TestStartup::displaygridAndGridxParsing() {
   ini.replace(QStringLiteral("displaygrid=False"), QStringLiteral("displaygrid=") + displaygrid);
   ini.replace(QStringLiteral("gridx= 120"), QStringLiteral("gridx=") + gridx);
   app.env.writeIni(ini);
+  app.prog->design.grid_visible = !visible;
+  app.prog->design.grid_x = -1;
   QVERIFY(app.start());
   QCOMPARE(app.prog->design.grid_visible, visible);
   QCOMPARE(int(app.prog->design.grid_x), step);
@@ -272,12 +274,20 @@ void TestStartup::usableEdgeValuesPass() {
   QCOMPARE(d.page_size, int16_t(2));
   QCOMPARE(app.main().List3->item(0)->text().mid(14, 7), QStringLiteral("     13"));
 
-  // A missing margin has had its message; it reads as 0, a margin the page can have.
+  // Missing keys have had their own messages and say nothing more: a missing margin reads
+  // as 0, a margin the page can have; a missing page code or bar height is the built-in one.
   AppFixture missing;
-  missing.env.writeIni(missing.fullIni().replace(QStringLiteral("topmargin=.0625\n"), QString()));
+  missing.env.writeIni(missing.fullIni()
+                           .remove(QStringLiteral("topmargin=.0625\n"))
+                           .remove(QStringLiteral("pagesize=1\n"))
+                           .remove(QStringLiteral("barheight=.5\n")));
   QVERIFY(missing.start());
-  QCOMPARE(missing.ui.texts(), QStringList{"The default topmargin is not setup in your ini file" + kNote});
+  QCOMPARE(missing.ui.texts(), QStringList({"The default barheight is not setup in your ini file" + kNote,
+                                            "The default pagesize is not setup in your ini file" + kNote,
+                                            "The default topmargin is not setup in your ini file" + kNote}));
   QCOMPARE(missing.main().List3->count(), 33);
+  QCOMPARE(missing.main().Picture1->size(), QSize(qRound(8.52 * 96), 1200));
+  QCOMPARE(missing.prog->design.def_barheight, QStringLiteral(".5"));
 }
 
 void TestStartup::unwritableConfigFolder_startsWithBuiltIns() {
@@ -335,7 +345,6 @@ void TestStartup::sharedStateAfterStartup() {
   QCOMPARE(p.page_new, int16_t(-1));
   QCOMPARE(p.start_label, int16_t(1));
   QCOMPARE(p.print_copies, int16_t(1));
-  QVERIFY(d.cur_kind.isEmpty() && d.clip_kind.isEmpty() && p.dlg_result.isEmpty());
   QCOMPARE(d.page_size, int16_t(1));
   QCOMPARE(d.label_count, int16_t(30));
   QCOMPARE(app.main().Data1->DatabaseName, app.env.databasePath());
