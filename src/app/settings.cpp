@@ -14,6 +14,14 @@ namespace {
 
 constexpr int ReadBuffer = 255;
 
+// Built-in values the start-up also falls back on when the file's own cannot be used.
+constexpr int16_t BuiltInGridStep = 120;
+constexpr char BuiltInBarHeight[] = ".5";
+constexpr char BuiltInLeftMargin[] = ".03125";
+constexpr char BuiltInTopMargin[] = ".0625";
+constexpr char BuiltInPageSize[] = "1";
+
+// A message about the file, with the way to correct it on its last line.
 QString missingKeyMessage(const QString &firstLine) {
   return firstLine + QLatin1Char('\r') +
          QStringLiteral(" to correct this problem select setup program default from the main menu");
@@ -61,12 +69,12 @@ void wysiwyg::check_ini_file() {
 }
 
 void wysiwyg::setup_hard_defaults() {
-  dg.grid_x = 120;
-  dg.grid_y = 120;
+  dg.grid_x = BuiltInGridStep;
+  dg.grid_y = BuiltInGridStep;
   dg.def_labeltype = QStringLiteral("5160");
   dg.def_barcodetype = QStringLiteral("1");
   dg.def_bardensity = QStringLiteral("3");
-  dg.def_barheight = QStringLiteral(".5");
+  dg.def_barheight = QString::fromLatin1(BuiltInBarHeight);
   dg.def_barchecksum = QStringLiteral("0");
   dg.def_barrotation = QStringLiteral("0");
   dg.def_barwidth = QStringLiteral("15");
@@ -77,9 +85,9 @@ void wysiwyg::setup_hard_defaults() {
   dg.def_textunderline = QStringLiteral("0");
   dg.def_textforecolor = QStringLiteral("0");
   dg.def_database = QDir(prog.appDir).filePath(QStringLiteral("barcodes.mdb"));
-  dg.def_leftmargin = QStringLiteral(".03125");
-  dg.def_topmargin = QStringLiteral(".0625");
-  dg.def_pagesize = QStringLiteral("1");
+  dg.def_leftmargin = QString::fromLatin1(BuiltInLeftMargin);
+  dg.def_topmargin = QString::fromLatin1(BuiltInTopMargin);
+  dg.def_pagesize = QString::fromLatin1(BuiltInPageSize);
   write_ini_defaults();
 }
 
@@ -165,48 +173,46 @@ void wysiwyg::get_ini_defaults() {
   // Values no page can be laid out with are replaced by the built-in ones for this run (the
   // file keeps them) and named in one message; a missing key has had its own message.
   QStringList unusable;
-  const auto replace = [&](const char *key, const QString &value, const char *why, const QString &builtin) {
+  const auto replace = [&](const char *key, QString &value, const char *why, const char *builtin) {
     if (!(trim_blanks(value).isEmpty() && missing.contains(QLatin1String(key))))
-      unusable << QStringLiteral("%1=%2 %3; %4 is used").arg(QLatin1String(key), value, QLatin1String(why), builtin);
+      unusable << QStringLiteral("%1=%2 %3; %4 is used")
+                      .arg(QLatin1String(key), value, QLatin1String(why), QLatin1String(builtin));
+    value = QString::fromLatin1(builtin);
   };
   t([&] {
     // A page code or grid step is stored in an Integer, rounded half to even.
     const double code = val(dg.def_pagesize);
     if (!(code > 0.5 && code < 3.5)) {
-      replace("pagesize", dg.def_pagesize, "is not a page size (1 Letter, 2 Legal, 3 Executive)", "1");
-      dg.def_pagesize = QStringLiteral("1");
+      replace("pagesize", dg.def_pagesize, "is not a page size (1 Letter, 2 Legal, 3 Executive)", BuiltInPageSize);
     }
     PageCode page;
     page_code(to_integer(val(dg.def_pagesize)), page);
     const double top = val(dg.def_topmargin);
     if (!(top >= 0 && top < page.pageHeight)) {
-      replace("topmargin", dg.def_topmargin, "lies beyond the page", QStringLiteral(".0625"));
-      dg.def_topmargin = QStringLiteral(".0625");
+      replace("topmargin", dg.def_topmargin, "lies beyond the page", BuiltInTopMargin);
     }
     const double left = val(dg.def_leftmargin);
     if (!(left >= 0 && left < page.pageWidth)) {
-      replace("leftmargin", dg.def_leftmargin, "lies beyond the page", QStringLiteral(".03125"));
-      dg.def_leftmargin = QStringLiteral(".03125");
+      replace("leftmargin", dg.def_leftmargin, "lies beyond the page", BuiltInLeftMargin);
     }
     if (!(val(dg.def_barheight) > 0)) {
-      replace("barheight", dg.def_barheight, "is not a bar height", QStringLiteral(".5"));
-      dg.def_barheight = QStringLiteral(".5");
+      replace("barheight", dg.def_barheight, "is not a bar height", BuiltInBarHeight);
     }
     for (auto [key, text, step] : {std::tuple("gridx", &gridx, &dg.grid_x), std::tuple("gridy", &gridy, &dg.grid_y)}) {
       const double v = val(trim_blanks(*text));
       if (v > 0.5 && v < 32767.5) {
         *step = to_integer(v);
       } else {
-        replace(key, *text, "is not a grid step from 1 to 32767", QStringLiteral("120"));
-        *step = 120;
+        replace(key, *text, "is not a grid step from 1 to 32767", "120");
+        *step = BuiltInGridStep;
       }
     }
   });
   if (!unusable.isEmpty())
     prog.ui.msgBox(
-        QStringLiteral("These settings in %1 cannot be used:\r").arg(QDir::toNativeSeparators(prog.ini.path())) +
-            unusable.join(QLatin1Char('\r')) +
-            QStringLiteral("\r to correct this problem select setup program default from the main menu"),
+        missingKeyMessage(
+            QStringLiteral("These settings in %1 cannot be used:\r").arg(QDir::toNativeSeparators(prog.ini.path())) +
+            unusable.join(QLatin1Char('\r'))),
         platform::mb::OKOnly | platform::mb::Exclamation);
 }
 
