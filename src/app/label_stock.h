@@ -17,3 +17,11 @@ struct MarginAndGap {
   double gap;
 };
 MarginAndGap margin_and_gap(double labelWidth, double settingLeftMarginTwips);
+
+// A page code's page surface and layout bounds, in inches: 1 Letter, 2 Legal, 3 Executive.
+struct PageCode {
+  double surfaceWidth, surfaceHeight;
+  double pageWidth, pageHeight;  // the layout stops at these
+};
+// False for any other code: the surface keeps its size and the bounds are 0 x 0.
+bool page_code(int code, PageCode &out);

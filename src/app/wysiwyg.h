@@ -58,6 +58,8 @@ class wysiwyg : public QMainWindow {
   void get_ini_defaults();
   void set_defaults();
   void try_reinit();
+  // The settings file could not be written when recreated: this run keeps the built-in values.
+  bool ini_unwritable = false;
 
   // ---- error report ----
   void show_error(int32_t err, const QString &error, bool fatal, const QString &routine);
