@@ -35,20 +35,3 @@ MarginAndGap margin_and_gap(double w, double settingLeftMarginTwips) {
   if (w == 2.75) return {settingLeftMarginTwips, 0};
   return {settingLeftMarginTwips, 0.125};
 }
-
-bool page_code(int code, PageCode &out) {
-  switch (code) {
-    case 1:
-      out = {8.52, 12.5, 8.52, 11};
-      return true;
-    case 2:
-      out = {8.52, 14, 8.52, 14};
-      return true;
-    case 3:
-      out = {7.25, 10.5, 7.25, 10.5};
-      return true;
-    default:
-      out = {0, 0, 0, 0};
-      return false;
-  }
-}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/settings_limits.h"
+
 #include <QString>
 
 // The label-stock entry of the label-type list: model (5), description (20), height (5),
@@ -17,11 +19,3 @@ struct MarginAndGap {
   double gap;
 };
 MarginAndGap margin_and_gap(double labelWidth, double settingLeftMarginTwips);
-
-// A page code's page surface and layout bounds, in inches: 1 Letter, 2 Legal, 3 Executive.
-struct PageCode {
-  double surfaceWidth, surfaceHeight;
-  double pageWidth, pageHeight;  // the layout stops at these
-};
-// False for any other code: the surface keeps its size and the bounds are 0 x 0.
-bool page_code(int code, PageCode &out);

@@ -182,25 +182,25 @@ void wysiwyg::get_ini_defaults() {
   t([&] {
     // A page code or grid step is stored in an Integer, rounded half to even.
     const double code = val(dg.def_pagesize);
-    if (!(code > 0.5 && code < 3.5)) {
+    if (!page_code_usable(code)) {
       replace("pagesize", dg.def_pagesize, "is not a page size (1 Letter, 2 Legal, 3 Executive)", BuiltInPageSize);
     }
     PageCode page;
     page_code(to_integer(val(dg.def_pagesize)), page);
     const double top = val(dg.def_topmargin);
-    if (!(top >= 0 && top < page.pageHeight)) {
+    if (!margin_usable(top, page.pageHeight)) {
       replace("topmargin", dg.def_topmargin, "lies beyond the page", BuiltInTopMargin);
     }
     const double left = val(dg.def_leftmargin);
-    if (!(left >= 0 && left < page.pageWidth)) {
+    if (!margin_usable(left, page.pageWidth)) {
       replace("leftmargin", dg.def_leftmargin, "lies beyond the page", BuiltInLeftMargin);
     }
-    if (!(val(dg.def_barheight) > 0)) {
+    if (!bar_height_usable(val(dg.def_barheight))) {
       replace("barheight", dg.def_barheight, "is not a bar height", BuiltInBarHeight);
     }
     for (auto [key, text, step] : {std::tuple("gridx", &gridx, &dg.grid_x), std::tuple("gridy", &gridy, &dg.grid_y)}) {
       const double v = val(trim_blanks(*text));
-      if (v > 0.5 && v < 32767.5) {
+      if (grid_step_usable(v)) {
         *step = to_integer(v);
       } else {
         replace(key, *text, "is not a grid step from 1 to 32767", "120");
