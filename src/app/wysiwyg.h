@@ -128,6 +128,8 @@ class wysiwyg : public QMainWindow {
   bool obj_drag = false;
   bool obj_moving = false;
   bool placing_barcode_ = false;  // the barcode tool is setting up a new barcode
+  // The barcode pressed last, whose left edge `bar_keep_left` holds; none once it is gone.
+  QPointer<platform::BarCode> pressed_barcode_;
 
   // ---- keyboard ----
   void Form_KeyDown(int keyCode, int shift);

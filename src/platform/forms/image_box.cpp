@@ -8,7 +8,7 @@
 
 namespace platform {
 
-ImageBox::ImageBox(QWidget *parent) : QWidget(parent), tppX_(screenTwipsPerPixelX()), tppY_(screenTwipsPerPixelY()) {
+ImageBox::ImageBox(QWidget *parent) : PlacedWidget(parent, 0, 0) {
   setMouseTracking(true);
 }
 
@@ -22,11 +22,6 @@ void ImageBox::setStretch(bool s) {
   update();
 }
 
-void ImageBox::setTwipsPerPixel(double x, double y) {
-  tppX_ = x;
-  tppY_ = y;
-}
-
 void ImageBox::paintEvent(QPaintEvent *) {
   if (picture_.isNull()) return;
   QPainter p(this);
@@ -38,7 +33,7 @@ void ImageBox::paintEvent(QPaintEvent *) {
 }
 
 void ImageBox::emitMouse(QMouseEvent *e, void (ImageBox::*signal)(int, int, float, float)) {
-  const MouseArgs m = mouseArgs(e, tppX_, tppY_);
+  const MouseArgs m = mouseArgs(e, twipsPerPixelX(), twipsPerPixelY());
   emit(this->*signal)(m.button, m.shift, m.x, m.y);
   e->accept();
 }
