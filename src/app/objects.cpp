@@ -81,7 +81,8 @@ void wysiwyg::buildObjects() {
   Picture5 = new platform::ImageBox(Picture1);
   Picture5->setObjectName(QStringLiteral("Picture5"));
   Picture5->hide();
-  for (platform::PlacedWidget *w : std::initializer_list<platform::PlacedWidget *>{CLIPBAR, cliptext, Image1, Picture4, Picture5})
+  for (platform::PlacedWidget *w :
+       std::initializer_list<platform::PlacedWidget *>{CLIPBAR, cliptext, Image1, Picture4, Picture5})
     w->setTwipsPerPixel(prog.ui.twipsPerPixelX(), prog.ui.twipsPerPixelY());
   RoText1 = new platform::RoText(this);
   RoText1->setObjectName(QStringLiteral("RoText1"));

@@ -20,7 +20,8 @@ double twipsPerPixel(bool horizontal) {
 constexpr double kFarInches = 1000;
 
 void requirePlace(double inches) {
-  if (!(std::fabs(inches) <= kFarInches)) throw RuntimeError(err::InvalidProperty, QStringLiteral("Invalid property value"));
+  if (!(std::fabs(inches) <= kFarInches))
+    throw RuntimeError(err::InvalidProperty, QStringLiteral("Invalid property value"));
 }
 
 void requireSize(double inches) {

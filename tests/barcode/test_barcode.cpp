@@ -412,7 +412,7 @@ void TestBarcode::sizesItselfToTheSymbol() {
   const auto twips = [&] { return QSizeF(code.widthInches() * 1440, code.heightInches() * 1440); };
 
   code.setText(QStringLiteral("AB"));
-  QCOMPARE(twips(), QSizeF(length(2) * 30, 255));  // narrow bar 30 twips
+  QCOMPARE(twips(), QSizeF(length(2) * 30, 255));   // narrow bar 30 twips
   QCOMPARE(code.size(), QSize(length(2) * 2, 17));  // 2 pixels per narrow width at 15 twips a pixel
   QCOMPARE(resized.count(), 1);
 

@@ -41,7 +41,8 @@ namespace platform {
 // BarCodeType make a valid pair again; a wrong symbol is never drawn.
 //
 // Mouse events report the button (1 left, 2 right, 4 middle), the shift state (1 Shift,
-// 2 Ctrl, 4 Alt) and the position in twips from the control's top-left corner. Click follows
+// 2 Ctrl, 4 Alt) and the position in twips from the control's top-left corner; a move is
+// reported with no button held too. Click follows
 // a press and release of the left button over the control.
 class BarCode : public PlacedWidget {
   Q_OBJECT

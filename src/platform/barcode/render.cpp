@@ -135,8 +135,8 @@ Extent nominalExtent(const Symbol &s, int ratio, double narrowTwips, double barH
   return e;
 }
 
-Dots screenDots(const Symbol &s, int ratio, double narrowTwips, double barHeightTwips, int acrossDots,
-                double dpiAlong, double dpiAcross) {
+Dots screenDots(const Symbol &s, int ratio, double narrowTwips, double barHeightTwips, int acrossDots, double dpiAlong,
+                double dpiAcross) {
   if (s.heightCoded) return postnetDots(s, narrowTwips, barHeightTwips, dpiAlong, dpiAcross);
   double length = 0;
   const std::vector<NominalBar> bars = nominalBars(s, ratio, narrowTwips, barHeightTwips, length);

@@ -57,8 +57,8 @@ struct Dots {
 // For the screen: every bar edge at the dot nearest its place in the nominal layout, so the
 // drawing fills the box the nominal size gives at any dots per narrow width; bars are
 // `acrossDots` long.
-Dots screenDots(const Symbol &s, int ratio, double narrowTwips, double barHeightTwips, int acrossDots,
-                double dpiAlong, double dpiAcross);
+Dots screenDots(const Symbol &s, int ratio, double narrowTwips, double barHeightTwips, int acrossDots, double dpiAlong,
+                double dpiAcross);
 
 // For a printer: the symbol within `alongDots`. The narrow element is the largest whole
 // number of dots that keeps the symbol within them (never fewer than one), each wide element

@@ -8,9 +8,7 @@
 
 namespace platform {
 
-ImageBox::ImageBox(QWidget *parent) : PlacedWidget(parent, 0, 0) {
-  setMouseTracking(true);
-}
+ImageBox::ImageBox(QWidget *parent) : PlacedWidget(parent, 0, 0) { setMouseTracking(true); }
 
 void ImageBox::setPicture(const QImage &image) {
   picture_ = image;
