@@ -183,12 +183,11 @@ int wysiwyg::bringGraphicToFront() { return ++topGraphicZ_; }
 // Page objects and handles hold their inches themselves; the page surface's scale is theirs
 // (inches at the program's twips per pixel), so nothing is converted here.
 namespace {
-const platform::PlacedWidget &placed(const QWidget &w) {
-  if (const auto *p = qobject_cast<const platform::PlacedWidget *>(&w)) return *p;
+template <typename W>
+auto &placed(W &w) {
+  using Placed = std::conditional_t<std::is_const_v<W>, const platform::PlacedWidget, platform::PlacedWidget>;
+  if (auto *p = qobject_cast<Placed *>(&w)) return *p;
   throw platform::RuntimeError(438, QStringLiteral("Object doesn't support this property or method"));
-}
-platform::PlacedWidget &placed(QWidget &w) {
-  return const_cast<platform::PlacedWidget &>(placed(static_cast<const QWidget &>(w)));
 }
 }  // namespace
 

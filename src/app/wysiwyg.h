@@ -205,7 +205,10 @@ class wysiwyg : public QMainWindow {
   platform::ImageMan *ImageMan1;
   platform::CommonDialog *CMDialog1;
 
-  // A page object's position and size in inches (the page surface's scale).
+  // A page object's (or handle's) position and size in inches on the page surface: the
+  // model values it holds itself (platform::PlacedWidget), never its pixels. The setters raise
+  // 380 for a value that is not a number, a size below zero or a place far off the page; any
+  // other widget raises 438.
   double objLeft(const QWidget &w) const;
   double objTop(const QWidget &w) const;
   double objWidth(const QWidget &w) const;
