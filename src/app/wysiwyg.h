@@ -130,6 +130,8 @@ class wysiwyg : public QMainWindow {
   bool obj_drag = false;
   bool obj_moving = false;
   bool placing_barcode_ = false;  // the barcode tool is setting up a new barcode
+  // The barcode pressed last, whose left edge `bar_keep_left` holds; none once it is gone.
+  QPointer<platform::BarCode> pressed_barcode_;
 
   // ---- keyboard ----
   void Form_KeyDown(int keyCode, int shift);
@@ -210,7 +212,10 @@ class wysiwyg : public QMainWindow {
   platform::ImageMan *ImageMan1;
   platform::CommonDialog *CMDialog1;
 
-  // A page object's position and size in inches (the page surface's scale).
+  // A page object's (or handle's) position and size in inches on the page surface: the
+  // model values it holds itself (platform::PlacedWidget), never its pixels. The setters raise
+  // 380 for a value that is not a number, a size below zero or a place far off the page; any
+  // other widget raises 438.
   double objLeft(const QWidget &w) const;
   double objTop(const QWidget &w) const;
   double objWidth(const QWidget &w) const;
