@@ -2,9 +2,12 @@
 // as a user drives them; answers read from the shared state and the edited objects.
 #include "app/app_fixture.h"
 
+#include "app/about.h"
+#include "dialogs/frmbarprop.h"
 #include "dialogs/frmcode.h"
 #include "dialogs/frmshapes.h"
 #include "dialogs/frmtxtprop.h"
+#include "platform/barcode/barcode.h"
 #include "platform/controls/xlabel.h"
 #include "platform/dialogs/common_dialog.h"
 #include "platform/forms/frames.h"
@@ -14,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -55,6 +59,47 @@ platform::XLabel &addText(Started &app, const QString &tag) {
   return t;
 }
 
+// The captions of a window that its controls cut off: each label, option, check box, frame
+// title and button must be as large as its text asks, and lie inside its parent.
+QStringList clippedCaptions(const QWidget &window) {
+  QStringList out;
+  const auto check = [&out](const QWidget &w, const QString &text, const QSize &wanted) {
+    if (wanted.width() > w.width() || wanted.height() > w.height())
+      out << QStringLiteral("%1 (%2x%3 in %4x%5)")
+                 .arg(text)
+                 .arg(wanted.width())
+                 .arg(wanted.height())
+                 .arg(w.width())
+                 .arg(w.height());
+    if (!w.parentWidget()->rect().contains(w.geometry())) out << text + QStringLiteral(" (outside its parent)");
+  };
+  for (const QWidget *w : window.findChildren<QWidget *>()) {
+    // Hidden, or placed wholly out of sight on purpose.
+    if (!w->isVisibleTo(&window) || !w->parentWidget()->rect().intersects(w->geometry())) continue;
+    if (const auto *l = qobject_cast<const QLabel *>(w)) {
+      if (!l->text().isEmpty()) check(*l, l->text(), l->sizeHint());
+    } else if (const auto *b = qobject_cast<const QPushButton *>(w)) {
+      // The style's minimum width of a button is no clipping; its text and margins are.
+      const QSize text = b->fontMetrics().size(Qt::TextShowMnemonic, b->text());
+      const int margin = b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
+      check(*b, b->text(), text + QSize(2 * margin, 0));
+    } else if (const auto *b = qobject_cast<const QAbstractButton *>(w)) {
+      if (!b->text().isEmpty()) check(*b, b->text(), b->sizeHint());
+    } else if (const auto *g = qobject_cast<const QGroupBox *>(w)) {
+      check(*g, g->title(), QSize(g->minimumSizeHint().width(), 0));
+    } else if (const auto *f = qobject_cast<const platform::ElasticFrame *>(w)) {
+      // The caption is drawn at the panel's left, before its first control.
+      int firstChild = f->width();
+      for (const QWidget *c : f->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (c->isVisibleTo(f)) firstChild = std::min(firstChild, c->x());
+      const int captionEnd = f->frameWidth() + 4 + f->fontMetrics().horizontalAdvance(f->caption());
+      if (captionEnd > firstChild) out << f->caption() + QStringLiteral(" (runs into its controls)");
+      if (!f->parentWidget()->rect().contains(f->geometry())) out << f->caption() + QStringLiteral(" (outside)");
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 class TestObjectDialogs : public QObject {
@@ -65,8 +110,10 @@ class TestObjectDialogs : public QObject {
   void newBarcode_labelPageDefaults();
   void newBarcode_fieldType_data();
   void newBarcode_fieldType();
-  void newBarcode_data_data();
-  void newBarcode_data();
+  void newBarcode_typed_data();
+  void newBarcode_typed();
+  void newBarcode_dataTheBarcodeCannotHold_data();
+  void newBarcode_dataTheBarcodeCannotHold();
   void newBarcode_densityAndRotation_data();
   void newBarcode_densityAndRotation();
   void newBarcode_enterMovesToOk();
@@ -85,6 +132,7 @@ class TestObjectDialogs : public QObject {
   void shapes_colour_data();
   void shapes_colour();
   void shapes_editPreset();
+  void captionsAreNotClipped();
 };
 
 void TestObjectDialogs::mhSpinKeepsRangeAndStep() {
@@ -187,7 +235,8 @@ void TestObjectDialogs::newBarcode_fieldType() {
   }
 }
 
-void TestObjectDialogs::newBarcode_data_data() {
+// Not newBarcode_data: Qt Test would take that for the data table of a test "newBarcode".
+void TestObjectDialogs::newBarcode_typed_data() {
   QTest::addColumn<QString>("typed");
   QTest::addColumn<bool>("carriageReturn");
   QTest::addColumn<QString>("data");  // null: refused
@@ -198,7 +247,7 @@ void TestObjectDialogs::newBarcode_data_data() {
   QTest::newRow("carriage return alone passes") << "" << true << "\r";
 }
 
-void TestObjectDialogs::newBarcode_data() {
+void TestObjectDialogs::newBarcode_typed() {
   QFETCH(QString, typed);
   QFETCH(bool, carriageReturn);
   QFETCH(QString, data);
@@ -220,6 +269,57 @@ void TestObjectDialogs::newBarcode_data() {
     QVERIFY(!d.isVisible());
     QCOMPARE(app.prog->design.barcode_data, data);
   }
+}
+
+void TestObjectDialogs::newBarcode_dataTheBarcodeCannotHold_data() {
+  QTest::addColumn<int>("type");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("refusal");    // in the dialog; empty: the dialog closes
+  QTest::addColumn<QStringList>("after");  // the boxes the barcode tool then shows
+  const QString tooLong = QStringLiteral("Text can hold at most 60 characters");
+  QTest::newRow("60 characters") << 11 << QString(60, QLatin1Char('x')) << QString() << QStringList();
+  QTest::newRow("61 characters") << 11 << QString(61, QLatin1Char('x')) << tooLong << QStringList();
+  // Upper-cased first, as the barcode will be given it.
+  QTest::newRow("61 Code 3 of 9") << 0 << QString(61, QLatin1Char('a')) << tooLong << QStringList();
+  QTest::newRow("Code 128 C odd") << 14 << QStringLiteral("123")
+                                  << QStringLiteral("Code 128 C needs an even number of digits") << QStringList();
+  // What the data check refuses stays with the barcode tool, with the check's own message.
+  QTest::newRow("61 digits EAN 13") << 9 << QString(61, QLatin1Char('1')) << QString()
+                                    << QStringList{QStringLiteral("EAN 13 requires 12 digits")};
+}
+
+// Through the barcode tool: refused data keeps the dialog open with what was typed, and no
+// error report follows.
+void TestObjectDialogs::newBarcode_dataTheBarcodeCannotHold() {
+  QFETCH(int, type);
+  QFETCH(QString, typed);
+  QFETCH(QString, refusal);
+  QFETCH(QStringList, after);
+  Started app;
+  QVERIFY(app.ok);
+  app.prog->design.def_barcodetype = QString::number(type);
+  const int before = app.prog->design.next_barcode;
+  bool stayedOpen = false;
+  app.ui.onModal(QStringLiteral("frmcode"), [&](QDialog &dlg) {
+    auto &d = static_cast<frmcode &>(dlg);
+    d.barcodecode->setText(typed);
+    click(d.Command1);
+    stayedOpen = d.isVisible();
+    if (!stayedOpen) return;
+    QCOMPARE(d.barcodecode->text(), typed);
+    click(d.cmdcancel);
+  });
+  // A refusal by the data check shows the dialog again: cancelled here.
+  app.ui.onModal(QStringLiteral("frmcode"), [](QDialog &d) { d.reject(); });
+  app.main().cmdbarcode_Click();
+  QCOMPARE(stayedOpen, !refusal.isEmpty());
+  QStringList expected = after;
+  if (!refusal.isEmpty()) expected.prepend(refusal);
+  QCOMPARE(app.ui.texts(), expected);
+  for (const TestUi::Box &b : app.ui.boxes) QCOMPARE(b.flags, platform::mb::OKOnly);
+  const bool made = refusal.isEmpty() && after.isEmpty();
+  QCOMPARE(app.prog->design.next_barcode, before + (made ? 1 : 0));
+  if (made) QCOMPARE(app.main().BarCode1[before].text(), typed);
 }
 
 void TestObjectDialogs::newBarcode_densityAndRotation_data() {
@@ -620,6 +720,35 @@ void TestObjectDialogs::shapes_editPreset() {
   click(again.Command2);
   QCOMPARE(app.prog->design.shape_type, int16_t(2));
   QVERIFY(!app.prog->design.shape_filled);
+}
+
+void TestObjectDialogs::captionsAreNotClipped() {
+  Started app;
+  QVERIFY(app.ok);
+  app.prog->print.cur_page_type = 2;  // every control shown
+  addText(app, QStringLiteral("1Part"));
+  app.main().BarCode1.load(2).setText(QStringLiteral("ABC"));
+  app.prog->design.edit_barcode = 2;
+  const auto shown = [](QDialog &d) {
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QVERIFY2(clippedCaptions(d).isEmpty(), qPrintable(d.objectName() + ": " + clippedCaptions(d).join(", ")));
+  };
+  frmcode code(*app.prog);
+  code.load();
+  shown(code);
+  frmbarprop props(*app.prog);
+  props.load();
+  shown(props);
+  frmtxtprop text(*app.prog);
+  text.load();
+  shown(text);
+  frmshapes shapes(*app.prog);
+  shapes.load();
+  shown(shapes);
+  frmabout about(*app.prog);
+  about.load();
+  shown(about);
 }
 
 QTEST_MAIN(TestObjectDialogs)
