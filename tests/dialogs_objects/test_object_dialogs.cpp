@@ -17,9 +17,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,6 +31,8 @@
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
+
+#include <cmath>
 
 namespace {
 
@@ -100,6 +106,29 @@ QStringList clippedCaptions(const QWidget &window) {
   return out;
 }
 
+// Dark pixels a text draws into a box of this size in inches, at 96 dpi.
+int inkPixels(const platform::XLabel &t, double width, double height) {
+  QImage img(qCeil(width * 96), qCeil(height * 96), QImage::Format_RGB32);
+  img.fill(Qt::white);
+  QPainter p(&img);
+  t.draw(p, QRectF(0, 0, width * 96, height * 96));
+  p.end();
+  int ink = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) ink += qGray(img.pixel(x, y)) < 160;
+  return ink;
+}
+
+// The contrast ratio of two colours, 1 (none) to 21 (black on white).
+double contrast(const QColor &a, const QColor &b) {
+  const auto luminance = [](const QColor &c) {
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 }  // namespace
 
 class TestObjectDialogs : public QObject {
@@ -124,6 +153,9 @@ class TestObjectDialogs : public QObject {
   void textProps_saveWithoutFont();
   void textProps_fontWidensNarrowObject_data();
   void textProps_fontWidensNarrowObject();
+  void textProps_fontDialogOnInstalledFace();
+  void textProps_turnedCaptionFits_data();
+  void textProps_turnedCaptionFits();
   void textProps_cancelChangesNothing();
   void textProps_untouchedCaptionKeepsItsLineBreak();
 
@@ -133,6 +165,7 @@ class TestObjectDialogs : public QObject {
   void shapes_colour();
   void shapes_editPreset();
   void captionsAreNotClipped();
+  void aboutTextsAreReadable();
 };
 
 void TestObjectDialogs::mhSpinKeepsRangeAndStep() {
@@ -157,7 +190,7 @@ void TestObjectDialogs::newBarcode_labelPageDefaults() {
   design_globals &dg = app.prog->design;
   dg.def_barcodetype = QStringLiteral("11");
   dg.new_barcode_tag = QStringLiteral("untouched");
-  dg.auto_text = false;
+  dg.auto_text = true;  // an unticked "Auto Text ?" leaves it as it was
   app.ui.setMousePointer(platform::PointerHourglass);
 
   frmcode d(*app.prog);
@@ -182,7 +215,7 @@ void TestObjectDialogs::newBarcode_labelPageDefaults() {
   QCOMPARE(dg.new_barcode_count, int16_t(1));
   QCOMPARE(dg.new_barcode_rotation, int16_t(0));
   QCOMPARE(dg.new_barcode_ratio, int16_t(2));
-  QVERIFY(!dg.auto_text);
+  QVERIFY(dg.auto_text);
   QVERIFY(!dg.barcode_dlg_cancel);
 }
 
@@ -374,6 +407,7 @@ void TestObjectDialogs::newBarcode_cancelAndEscape() {
   for (const bool escape : {false, true}) {
     Started app;
     QVERIFY(app.ok);
+    app.prog->design.barcode_data = QStringLiteral("before");
     frmcode d(*app.prog);
     d.load();
     d.show();
@@ -385,7 +419,7 @@ void TestObjectDialogs::newBarcode_cancelAndEscape() {
     }
     QVERIFY(!d.isVisible());
     QVERIFY(app.prog->design.barcode_dlg_cancel);
-    QVERIFY(app.prog->design.barcode_data.isEmpty());
+    QCOMPARE(app.prog->design.barcode_data, QStringLiteral("before"));
   }
 }
 
@@ -544,6 +578,103 @@ void TestObjectDialogs::textProps_fontWidensNarrowObject() {
   const double onePixel = app.ui.tppX / 1440;
   QVERIFY2(qAbs(app.main().objWidth(t) - (widens ? measured + 0.25 : width)) <= onePixel,
            qPrintable(QString::number(app.main().objWidth(t))));
+}
+
+// A stored name that is not installed ("arial") opens the font dialog on the face the system
+// draws it with, so its bold is there to keep; the colour is chosen in the same step.
+void TestObjectDialogs::textProps_fontDialogOnInstalledFace() {
+  for (const bool otherFamily : {false, true}) {
+    Started app;
+    QVERIFY(app.ok);
+    platform::XLabel &t = addText(app, QString());
+    t.setFontName(QStringLiteral("arial"));
+    t.setFontBold(true);
+    t.setFontSize(14.25f);
+    int32_t colourPreset = -1;
+    app.ui.commonDialogAnswers << TestUi::realDialog() << [&colourPreset](platform::CommonDialog &cd, int action) {
+      if (action != platform::CommonDialog::ShowColor) return false;
+      colourPreset = cd.Color;
+      cd.Color = 0x00C000;
+      return true;
+    };
+    bool shown = false;
+    app.ui.onModal(QStringLiteral("FontDialog"), [&](QDialog &dlg) {
+      auto &fd = static_cast<platform::FontDialog &>(dlg);
+      shown = true;
+      const QFont preset = fd.currentFont();
+      QVERIFY2(QFontDatabase::families().contains(preset.family()), qPrintable(preset.family()));
+      QCOMPARE(preset.family(), QFontInfo(QFont(QStringLiteral("arial"))).family());
+      QVERIFY(preset.bold());
+      QCOMPARE(preset.pointSize(), 14);
+      QVERIFY(fd.colorButton && fd.colorButton->isVisible());
+      click(fd.colorButton);
+      QCOMPARE(colourPreset, 0x000080);
+      QCOMPARE(fd.color(), 0x00C000);
+      if (otherFamily) {
+        QFont serif(QStringLiteral("DejaVu Serif"));
+        serif.setBold(true);
+        serif.setPointSize(16);
+        fd.setCurrentFont(serif);
+      }
+      click(fd.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok));
+    });
+    frmtxtprop d(*app.prog);
+    d.load();
+    d.show();
+    click(d.cmdfont);
+    QVERIFY(shown);
+    QVERIFY(d.XLabel1->fontBold());
+    QCOMPARE(d.XLabel1->foreColor(), 0x00C000);
+    click(d.Command1);
+    QVERIFY(t.fontBold());
+    QCOMPARE(t.foreColor(), 0x00C000);
+    // Untouched, the stored name and size stay as they were.
+    QCOMPARE(t.fontName(), otherFamily ? QStringLiteral("DejaVu Serif") : QStringLiteral("arial"));
+    QCOMPARE(t.fontSize(), otherFamily ? 16.0f : 14.25f);
+  }
+}
+
+void TestObjectDialogs::textProps_turnedCaptionFits_data() {
+  QTest::addColumn<int>("angle");
+  QTest::addColumn<bool>("font");  // Font... pressed, for a size of 20 points
+  QTest::newRow("0, font") << 0 << true;
+  QTest::newRow("90, font") << 90 << true;
+  QTest::newRow("45, font") << 45 << true;
+  QTest::newRow("90") << 90 << false;
+  QTest::newRow("180") << 180 << false;
+  QTest::newRow("300") << 300 << false;
+}
+
+// After Save the whole turned caption shows inside the object's box.
+void TestObjectDialogs::textProps_turnedCaptionFits() {
+  QFETCH(int, angle);
+  QFETCH(bool, font);
+  Started app;
+  QVERIFY(app.ok);
+  platform::XLabel &t = addText(app, QString());
+  t.setCaption(QStringLiteral("Hello world, turned"));
+  t.setBorderStyle(0);  // only the caption's ink is counted
+  app.main().setObjWidth(t, 0.5);
+  app.main().setObjHeight(t, 0.5);
+  app.ui.commonDialogAnswers << [](platform::CommonDialog &cd, int) {
+    cd.FontSize = 20;
+    return true;
+  };
+  frmtxtprop d(*app.prog);
+  d.load();
+  d.show();
+  d.HScroll1->setValue(angle);
+  if (font) click(d.cmdfont);
+  click(d.Command1);
+  QCOMPARE(t.angle(), float(angle));
+  const double w = app.main().objWidth(t), h = app.main().objHeight(t);
+  const int whole = inkPixels(t, 8, 8);
+  QVERIFY(whole > 100);
+  QVERIFY2(inkPixels(t, w, h) >= whole * 0.98,
+           qPrintable(QStringLiteral("%1 of %2 in %3 x %4").arg(inkPixels(t, w, h)).arg(whole).arg(w).arg(h)));
+  // The box does not grow across the caption's run: upright, the height stays.
+  if (angle % 180 == 0) QCOMPARE(h, 0.5);
+  if (angle % 180 == 90) QCOMPARE(w, 0.5);
 }
 
 void TestObjectDialogs::textProps_cancelChangesNothing() {
@@ -749,6 +880,27 @@ void TestObjectDialogs::captionsAreNotClipped() {
   frmabout about(*app.prog);
   about.load();
   shown(about);
+}
+
+// The about window's texts stand on a ground they can be read on.
+void TestObjectDialogs::aboutTextsAreReadable() {
+  Started app;
+  QVERIFY(app.ok);
+  frmabout about(*app.prog);
+  about.load();
+  about.show();
+  const QList<QLabel *> texts = {about.Label1, about.Label2, about.Label3, about.Label4, about.Label5};
+  for (QLabel *l : texts) l->hide();
+  const QImage ground = about.VSElastic1->grab().toImage();
+  for (QLabel *l : texts) {
+    const QColor ink = l->palette().color(QPalette::WindowText);
+    const QRect r = l->geometry().intersected(ground.rect());
+    QVERIFY(!r.isEmpty());
+    double worst = 21;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) worst = std::min(worst, contrast(ink, ground.pixelColor(x, y)));
+    QVERIFY2(worst >= 4.5, qPrintable(QStringLiteral("%1: contrast %2").arg(l->objectName()).arg(worst)));
+  }
 }
 
 QTEST_MAIN(TestObjectDialogs)

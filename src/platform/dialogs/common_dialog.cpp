@@ -5,6 +5,8 @@
 #include "platform/ui.h"
 
 #include <QApplication>
+#include <QBoxLayout>
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -36,24 +38,24 @@ QList<CommonDialog::FilterEntry> CommonDialog::parseFilter(const QString &filter
 
 QStringList CommonDialog::nameFilters(const QString &filter) {
   // Qt reads a filter's patterns from the last parentheses of its text, separated by blanks.
-  static const QRegularExpression shown(QStringLiteral("\\(([^()]*)\\)\\s*$"));
+  static const QRegularExpression shown(QStringLiteral("\\(([^()]*)\\)$"));
   static const QRegularExpression separators(QStringLiteral("[;,\\s]+"));
   QStringList filters;
   for (const FilterEntry &e : parseFilter(filter)) {
-    const QString patterns = e.patterns.join(QLatin1Char(' '));
     const QRegularExpressionMatch m = shown.match(e.description);
     if (m.hasMatch()) {
-      QStringList listed = m.captured(1).split(separators, Qt::SkipEmptyParts);
-      QStringList wanted = e.patterns;
-      listed.sort();
+      const QStringList listed = m.captured(1).split(separators, Qt::SkipEmptyParts);
+      QStringList listedSorted = listed, wanted = e.patterns;
+      listedSorted.sort();
       wanted.sort();
-      if (listed == wanted) {
-        // Shown already: only the separators Qt needs.
-        filters << e.description.left(m.capturedStart(1)) + patterns + e.description.mid(m.capturedEnd(1));
+      if (listedSorted == wanted) {
+        // Shown already: only the separators change to the blanks Qt reads.
+        filters << e.description.left(m.capturedStart(1)) + listed.join(QLatin1Char(' ')) +
+                       e.description.mid(m.capturedEnd(1));
         continue;
       }
     }
-    filters << e.description + QStringLiteral(" (") + patterns + QLatin1Char(')');
+    filters << e.description + QStringLiteral(" (") + e.patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
   }
   return filters;
 }
@@ -132,10 +134,18 @@ FontDialog::FontDialog(const CommonDialog &settings, Ui &ui, QWidget *parent)
   f.setStrikeOut(settings.FontStrikethru);
   setCurrentFont(f);
   if (settings.Flags & CommonDialog::FontEffects) {
-    colorButton = new QPushButton(QStringLiteral("C&olor..."), this);
+    colorButton = new QPushButton(QStringLiteral("&Color..."), this);
     colorButton->setObjectName(QStringLiteral("colorButton"));
     colorButton->setAutoDefault(false);
-    if (auto *buttons = findChild<QDialogButtonBox *>()) buttons->addButton(colorButton, QDialogButtonBox::ActionRole);
+    // With the other effects, under strikeout and underline, where the system's own font
+    // dialogs keep it too.
+    QBoxLayout *effects = nullptr;
+    for (QGroupBox *box : findChildren<QGroupBox *>())
+      if (box->findChild<QCheckBox *>()) effects = qobject_cast<QBoxLayout *>(box->layout());
+    if (effects)
+      effects->addWidget(colorButton, 0, Qt::AlignLeft);
+    else if (auto *buttons = findChild<QDialogButtonBox *>())
+      buttons->addButton(colorButton, QDialogButtonBox::ActionRole);
     connect(colorButton, &QPushButton::clicked, this, &FontDialog::chooseColor);
     showColor();
   }
