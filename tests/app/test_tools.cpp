@@ -34,7 +34,7 @@ class TestTools : public QObject {
   void batchOfThreeWithAutoText();
   void refusedTwiceThenAccepted();
   void cancelCreatesNothing();
-  void refusedByTheControlEndsTheBatch();
+  void refusedByTheControlKeepsTheDialog();
   void pageClearedDuringTheBatch();
   void badTextSettingIsReportedAndSkipped();
   void shortcutPressesTheButton();
@@ -128,13 +128,15 @@ void TestTools::cancelCreatesNothing() {
   QVERIFY(!w().BarCode1.loaded(2));
 }
 
-void TestTools::refusedByTheControlEndsTheBatch() {
-  // A single "A" passes the Codabar check, but a Codabar symbol needs a start and a stop.
+void TestTools::refusedByTheControlKeepsTheDialog() {
+  // A single "A" passes the Codabar check, but a Codabar symbol needs a start and a stop: the
+  // dialog says so and stays open (closed here, which cancels).
   app->answerNewBarcode(QStringLiteral("A"), 15, 3);
   w().cmdbarcode_Click();
-  QCOMPARE(app->ui.boxes.size(), 1);
-  QVERIFY(app->ui.boxes[0].text.startsWith(QLatin1String("Error Number=380")));
-  QVERIFY(app->ui.boxes[0].text.contains(QLatin1String("error in cmdbarcode_Click")));
+  QCOMPARE(
+      app->ui.texts(),
+      QStringList{QStringLiteral("Codabar needs a start letter and a stop letter (A, B, C or D) around its data")});
+  QCOMPARE(app->ui.modalsShown.count(QStringLiteral("frmcode")), 1);
   QCOMPARE(app->prog->design.next_barcode, int16_t(2));
   QVERIFY(!w().BarCode1.loaded(2));
   // The next barcode is element 2, as if nothing had happened.

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QFontDialog>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+
+class QPushButton;
 
 namespace platform {
 
@@ -50,12 +53,47 @@ class CommonDialog : public QObject {
     QStringList patterns;
   };
   static QList<FilterEntry> parseFilter(const QString &filter);
+  // The filter as the file dialog's name filters: each description followed by its patterns
+  // in parentheses, unless the description ends by showing exactly those patterns already.
+  static QStringList nameFilters(const QString &filter);
+
+  // Flags of the font action: the colour choice is offered with effects.
+  static constexpr int32_t FontEffects = 0x100;
 
   // Shows the real dialog for an action (the QtUi calls this).
   bool runWithQt(int action);
 
  private:
   Ui &ui_;
+};
+
+// The font action's window: Qt's font dialog, preset on the installed family that the
+// system substitutes for the stored name, with a colour choice when effects are asked for.
+class FontDialog : public QFontDialog {
+  Q_OBJECT
+ public:
+  FontDialog(const CommonDialog &settings, Ui &ui, QWidget *parent = nullptr);
+
+  // The installed family the system draws `name` with.
+  static QString installedFamily(const QString &name);
+
+  // Writes the choice back. A family or size left as preset keeps the settings' own name
+  // and size, so that pressing OK changes nothing that was not changed.
+  void applyTo(CommonDialog &settings) const;
+
+  int32_t color() const { return color_; }
+  // Shows the colour dialog (through the ui) and takes its colour unless it is cancelled.
+  void chooseColor();
+
+  QPushButton *colorButton = nullptr;  // null without effects
+
+ private:
+  void showColor();
+
+  Ui &ui_;
+  QString presetName_, presetFamily_;
+  float presetSize_;
+  int32_t color_;
 };
 
 }  // namespace platform
