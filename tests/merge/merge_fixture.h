@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QFile>
+#include <QListWidget>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -89,3 +90,10 @@ struct MergeApp : AppFixture {
 };
 
 inline void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+// A click on a list's line, as the user clicks it.
+inline void clickItem(QListWidget *list, int row) {
+  QListWidgetItem *item = list->item(row);
+  list->scrollToItem(item);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
