@@ -17,8 +17,7 @@
 
 #include <limits>
 
-frm_merge_source::frm_merge_source(Program &program)
-    : QDialog(program.main, kFixedDialogFlags), prog_(program) {
+frm_merge_source::frm_merge_source(Program &program) : QDialog(program.main, kFixedDialogFlags), prog_(program) {
   const DialogLayout form(prog_, *this);
   form.setUp("frm_merge_source", QStringLiteral("Select Merge Source"), 8, 6300, 2520);
 
@@ -56,8 +55,7 @@ frm_merge_source::frm_merge_source(Program &program)
   connect(txt_tabname, &QLineEdit::textChanged, this, [this](const QString &t) {
     if (!t.isEmpty()) cmd_ok->setEnabled(true);
   });
-  connect(txt_sep_char, &QLineEdit::textChanged, this,
-          [this](const QString &t) { cmd_ok->setEnabled(!t.isEmpty()); });
+  connect(txt_sep_char, &QLineEdit::textChanged, this, [this](const QString &t) { cmd_ok->setEnabled(!t.isEmpty()); });
   connect(cmd_sel_file, &QPushButton::clicked, this, &frm_merge_source::cmd_sel_file_Click);
   connect(cmd_sel_tab, &QPushButton::clicked, this, &frm_merge_source::cmd_sel_tab_Click);
   connect(cmdNew, &QPushButton::clicked, this, &frm_merge_source::cmdNew_Click);
@@ -90,9 +88,9 @@ void frm_merge_source::load() {
 
 void frm_merge_source::opt_table_Click() {
   lblFile->setText(QStringLiteral("Database"));
-  for (QWidget *w : {static_cast<QWidget *>(txt_filename), static_cast<QWidget *>(lblTable),
-                     static_cast<QWidget *>(txt_tabname), static_cast<QWidget *>(cmd_sel_tab),
-                     static_cast<QWidget *>(cmd_sel_file)})
+  for (QWidget *w :
+       {static_cast<QWidget *>(txt_filename), static_cast<QWidget *>(lblTable), static_cast<QWidget *>(txt_tabname),
+        static_cast<QWidget *>(cmd_sel_tab), static_cast<QWidget *>(cmd_sel_file)})
     w->show();
   txt_sep_char->setEnabled(false);
   txt_sep_char->hide();

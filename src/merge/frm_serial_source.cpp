@@ -104,7 +104,8 @@ void frm_serial_source::load() {
     txtStartValue->setText(QString::number(pg.serial_start));
   } else {
     opt_table->setChecked(true);
-    if (pg.serial_kind == 1 && !pg.serial_tag.isEmpty()) cmbSerial->setCurrentIndex(cmbSerial->findText(pg.serial_tag, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    if (pg.serial_kind == 1 && !pg.serial_tag.isEmpty())
+      cmbSerial->setCurrentIndex(cmbSerial->findText(pg.serial_tag, Qt::MatchExactly | Qt::MatchCaseSensitive));
   }
   refresh_ok_button();
 }

@@ -31,10 +31,10 @@ bool wysiwyg::OpenDataSource() {
   bool opened = false;
   trap(QStringLiteral("OpenDataSource"))([&] {
     const auto empty = [this] {
-      throw platform::RuntimeError(kNoCurrentRecord,
-                                   QStringLiteral("The data source %1 holds no records.")
-                                       .arg(pg.merge_kind == 1 ? pg.merge_table + QStringLiteral(" in ") + pg.merge_file
-                                                               : pg.merge_file));
+      throw platform::RuntimeError(
+          kNoCurrentRecord,
+          QStringLiteral("The data source %1 holds no records.")
+              .arg(pg.merge_kind == 1 ? pg.merge_table + QStringLiteral(" in ") + pg.merge_file : pg.merge_file));
     };
     if (pg.merge_kind == 1) {
       auto table = std::make_unique<platform::MergeDatabase>(pg.merge_file);
@@ -42,7 +42,8 @@ bool wysiwyg::OpenDataSource() {
       if (table->eof()) empty();
       merge_run->columns = QVector<int>(pg.tmpl_field_count + 1, -1);
       for (int i = 1; i <= pg.tmpl_field_count; ++i)
-        merge_run->columns[i] = pg.tmpl_fields[i].data_name.isEmpty() ? -1 : table->fieldIndex(pg.tmpl_fields[i].data_name);
+        merge_run->columns[i] =
+            pg.tmpl_fields[i].data_name.isEmpty() ? -1 : table->fieldIndex(pg.tmpl_fields[i].data_name);
       merge_run->table = std::move(table);
       f_pop_data_fields_db();
       opened = true;
@@ -119,10 +120,9 @@ void wysiwyg::f_pop_data_fields_file() {
     ++j;
     if (j > pg.data_field_count) {
       t([&] {
-        throw platform::RuntimeError(kSubscriptOutOfRange,
-                                     QStringLiteral("Subscript out of range: value %1 \"%2\" has no field in the header")
-                                         .arg(j)
-                                         .arg(piece));
+        throw platform::RuntimeError(
+            kSubscriptOutOfRange,
+            QStringLiteral("Subscript out of range: value %1 \"%2\" has no field in the header").arg(j).arg(piece));
       });
       continue;
     }
@@ -175,8 +175,8 @@ bool wysiwyg::update_serial_start(double start) {
     if (merge_run->serial_row < 0)
       throw platform::RuntimeError(kNoCurrentRecord, QStringLiteral("No serial counter is open."));
     auto db = platform::Database::open(merge_run->serial_database);
-    const int changed = db->execute(QStringLiteral("UPDATE serial_tags SET start = ? WHERE rowid = ?"),
-                                    {start, merge_run->serial_row});
+    const int changed =
+        db->execute(QStringLiteral("UPDATE serial_tags SET start = ? WHERE rowid = ?"), {start, merge_run->serial_row});
     if (changed != 1)
       throw platform::RuntimeError(kNoCurrentRecord,
                                    QStringLiteral("The serial counter %1 is no longer there.").arg(pg.serial_tag));

@@ -122,8 +122,9 @@ MergeDatabase::~MergeDatabase() { query_.reset(); }
 QStringList MergeDatabase::tableNames() const {
   QStringList names;
   QSqlQuery q(conn_->db);
-  q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE "
-                        "'\\' ORDER BY rowid"));
+  q.exec(
+      QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE "
+                     "'\\' ORDER BY rowid"));
   while (q.next()) names << q.value(0).toString();
   return names;
 }
@@ -151,8 +152,9 @@ void MergeDatabase::openTable(const QString &table) {
   query_ = std::make_unique<QSqlQuery>(conn_->db);
   query_->setForwardOnly(true);
   if (!query_->exec(QStringLiteral("SELECT * FROM %1").arg(quoted(name))))
-    throw RuntimeError(err::DbGeneral, QStringLiteral("The table '%1' could not be read (%2)")
-                                           .arg(table, query_->lastError().text().trimmed()));
+    throw RuntimeError(
+        err::DbGeneral,
+        QStringLiteral("The table '%1' could not be read (%2)").arg(table, query_->lastError().text().trimmed()));
   columns_.clear();
   const QSqlRecord rec = query_->record();
   for (int i = 0; i < rec.count(); ++i) columns_ << rec.fieldName(i);
@@ -187,8 +189,7 @@ bool MergeDatabase::isDatabase(const QString &path) {
 }
 
 void MergeDatabase::createDatabase(const QString &path) {
-  if (path.trimmed().isEmpty())
-    throw RuntimeError(err::DbFileNotFound, QStringLiteral("No database file was named."));
+  if (path.trimmed().isEmpty()) throw RuntimeError(err::DbFileNotFound, QStringLiteral("No database file was named."));
   if (QFileInfo::exists(path)) {
     if (!isDatabase(path)) notADatabase(path);
     return;

@@ -20,7 +20,11 @@ template <typename Table>
 QStringList entries(const Table &t, int count) {
   QStringList out;
   for (int i = 1; i <= count; ++i)
-    out << QStringLiteral("%1/%2/%3/%4").arg(t[i].ctl).arg(t[i].kind).arg(t[i].field).arg(t[i].kind == 1 ? t[i].tmpl_pos : 0);
+    out << QStringLiteral("%1/%2/%3/%4")
+               .arg(t[i].ctl)
+               .arg(t[i].kind)
+               .arg(t[i].field)
+               .arg(t[i].kind == 1 ? t[i].tmpl_pos : 0);
   return out;
 }
 
@@ -61,12 +65,10 @@ void TestMergeFields::collection_data() {
   QTest::newRow("tag longer than 101 characters")
       << QStringList{"t:1" + longName} << QStringList{} << QStringList{"2/1/" + longName.left(100) + "/1"}
       << QStringList{longName.left(100)} << 1 << 0;
-  QTest::newRow("serial and regular fields")
-      << QStringList{"b:2Serial", "t:3Plain"} << QStringList{"2/2/Serial/0"} << QStringList{"2/3/Plain/0"}
-      << QStringList{} << 2 << 0;
-  QTest::newRow("untagged text reported once")
-      << QStringList{"t:", "t:xName", "b:1A"} << QStringList{"2/1/A/1"} << QStringList{"2/0//0", "3/0/Name/0"}
-      << QStringList{"A"} << 1 << 2;
+  QTest::newRow("serial and regular fields") << QStringList{"b:2Serial", "t:3Plain"} << QStringList{"2/2/Serial/0"}
+                                             << QStringList{"2/3/Plain/0"} << QStringList{} << 2 << 0;
+  QTest::newRow("untagged text reported once") << QStringList{"t:", "t:xName", "b:1A"} << QStringList{"2/1/A/1"}
+                                               << QStringList{"2/0//0", "3/0/Name/0"} << QStringList{"A"} << 1 << 2;
 }
 
 void TestMergeFields::collection() {

@@ -127,7 +127,7 @@ void TestMergeMapping::confirmedMappingAfterNewSource() {
   print_globals &pg = app.pg();
   pg.fields_mapped = true;
   pg.tmpl_fields[1].data_name = QStringLiteral("Name");
-  pg.tmpl_fields[1].data_pos = 1;  // its place in the earlier source
+  pg.tmpl_fields[1].data_pos = 1;                            // its place in the earlier source
   pg.tmpl_fields[2].data_name = QStringLiteral("Postcode");  // the new source lacks it
   pg.tmpl_fields[2].data_pos = 5;
   showMapping(app, [&](frm_map_flds &m) {

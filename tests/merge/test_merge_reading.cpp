@@ -90,14 +90,22 @@ void TestMergeReading::split_data() {
   QTest::addColumn<QString>("line");
   QTest::addColumn<QString>("sep");
   QTest::addColumn<QStringList>("pieces");
-  QTest::newRow("empty between") << "a,b,,d" << "," << QStringList{"a", "b", "", "d"};
-  QTest::newRow("ends with separator") << "a,b," << "," << QStringList{"a", "b", ""};
-  QTest::newRow("no separator") << "a b c" << "," << QStringList{"a b c"};
-  QTest::newRow("empty line") << "" << "," << QStringList{""};
-  QTest::newRow("no trimming or quotes") << " a ,\"b,c\"" << "," << QStringList{" a ", "\"b", "c\""};
-  QTest::newRow("semicolon") << "a;b,c" << ";" << QStringList{"a", "b,c"};
-  QTest::newRow("separator of two characters") << "a::b:c" << "::" << QStringList{"a", "b:c"};
-  QTest::newRow("empty separator") << "a,b" << "" << QStringList{"a,b"};
+  QTest::newRow("empty between") << "a,b,,d"
+                                 << "," << QStringList{"a", "b", "", "d"};
+  QTest::newRow("ends with separator") << "a,b,"
+                                       << "," << QStringList{"a", "b", ""};
+  QTest::newRow("no separator") << "a b c"
+                                << "," << QStringList{"a b c"};
+  QTest::newRow("empty line") << ""
+                              << "," << QStringList{""};
+  QTest::newRow("no trimming or quotes") << " a ,\"b,c\""
+                                         << "," << QStringList{" a ", "\"b", "c\""};
+  QTest::newRow("semicolon") << "a;b,c"
+                             << ";" << QStringList{"a", "b,c"};
+  QTest::newRow("separator of two characters") << "a::b:c"
+                                               << "::" << QStringList{"a", "b:c"};
+  QTest::newRow("empty separator") << "a,b"
+                                   << "" << QStringList{"a,b"};
 }
 
 void TestMergeReading::split() {
@@ -128,14 +136,17 @@ void TestMergeReading::textFile_data() {
                                 << QStringList{"Ann|x|", "Bob|y|2"} << QStringList{};
   QTest::newRow("long record") << QByteArray("Name,Street,Zip\r\nAnn,x,1,extra\r\nBob,y,2\r\n") << "," << nsz
                                << QStringList{"Ann|x|1", "Bob|y|2"} << QStringList{"f_pop_data_fields_file"};
-  QTest::newRow("semicolon") << QByteArray("Name;Street;Zip\r\nAnn;a,b;1\r\n") << ";" << nsz
-                             << QStringList{"Ann|a,b|1"} << QStringList{};
+  QTest::newRow("semicolon") << QByteArray("Name;Street;Zip\r\nAnn;a,b;1\r\n") << ";" << nsz << QStringList{"Ann|a,b|1"}
+                             << QStringList{};
   QTest::newRow("carriage returns only") << QByteArray("Name,Street,Zip\rAnn,x,1\rBob,y,2\r") << "," << nsz
                                          << QStringList{"Ann|x|1", "Bob|y|2"} << QStringList{};
   QTest::newRow("line feeds only") << QByteArray("Name,Street,Zip\nAnn,x,1\n\nBob,y,2\n") << "," << nsz
                                    << QStringList{"Ann|x|1", "||", "Bob|y|2"} << QStringList{};
-  QTest::newRow("code page 1252") << QByteArray("Name,Stra\xdf" "e,Zip\r\nRen\xe9,\x80 5,\x93q\x94\r\n") << "," << QStringList{"Name", "Straße", "Zip"}
-                                  << QStringList{"René|€ 5|“q”"} << QStringList{};
+  QTest::newRow("code page 1252") << QByteArray(
+                                         "Name,Stra\xdf"
+                                         "e,Zip\r\nRen\xe9,\x80 5,\x93q\x94\r\n")
+                                  << "," << QStringList{"Name", "Straße", "Zip"} << QStringList{"René|€ 5|“q”"}
+                                  << QStringList{};
   QTest::newRow("UTF-8 with byte-order mark")
       << QByteArray("\xEF\xBB\xBFName,Street,Zip\r\nRen\xC3\xA9,\xE2\x82\xAC 5,1\r\n") << "," << nsz
       << QStringList{"René|€ 5|1"} << QStringList{};
@@ -161,7 +172,8 @@ void TestMergeReading::textFile() {
   QCOMPARE(opened, !records.isEmpty());
   QCOMPARE(read, records);
   QStringList routines;
-  for (const TestUi::Box &b : app.ui.boxes) routines << b.text.section(QStringLiteral(" error in "), 1).section(u'\r', 0, 0);
+  for (const TestUi::Box &b : app.ui.boxes)
+    routines << b.text.section(QStringLiteral(" error in "), 1).section(u'\r', 0, 0);
   QCOMPARE(routines, reports);
   if (!opened) QVERIFY(app.ui.boxes.first().text.contains(QStringLiteral("holds no records")));
   QVERIFY(!app.main().merge_run->file10);  // closed at the end, or after a refused open

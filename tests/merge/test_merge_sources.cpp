@@ -98,7 +98,8 @@ void TestMergeSources::loadShowsEarlierChoice() {
 void TestMergeSources::headerGivesDataFields_data() {
   QTest::addColumn<QByteArray>("bytes");
   QTest::addColumn<QStringList>("fields");
-  QTest::newRow("nothing between two separators") << QByteArray("a,b,,d\r\n1,2,3,4\r\n") << QStringList{"a", "b", "", "d"};
+  QTest::newRow("nothing between two separators")
+      << QByteArray("a,b,,d\r\n1,2,3,4\r\n") << QStringList{"a", "b", "", "d"};
   QTest::newRow("header ends with separator") << QByteArray("a,b,\r\n") << QStringList{"a", "b", ""};
   QTest::newRow("no separator") << QByteArray("Name and address\r\n") << QStringList{"Name and address"};
   QTest::newRow("header line only, no line end") << QByteArray("a,b") << QStringList{"a", "b"};
@@ -396,7 +397,8 @@ void TestMergeSources::userMergesFileAndCounter() {
     for (int k = 0; k < m.lst_tmp_fields->count(); ++k) {
       const QString name = m.lst_tmp_fields->item(k)->text();
       clickItem(m.lst_tmp_fields, k);
-      clickItem(m.lst_data_fields, m.lst_data_fields->row(m.lst_data_fields->findItems(name, Qt::MatchExactly).value(0)));
+      clickItem(m.lst_data_fields,
+                m.lst_data_fields->row(m.lst_data_fields->findItems(name, Qt::MatchExactly).value(0)));
       click(m.cmdMap);
     }
     click(m.cmdOk);

@@ -54,16 +54,26 @@ void TestSerialSource::manualValues_data() {
   QTest::addColumn<bool>("accepted");
   QTest::addColumn<int>("serialCount");
   QTest::addColumn<int>("serialStart");
-  QTest::newRow("2.5 rounds to 2") << "2.5" << "7" << QStringList{} << true << 2 << 7;
-  QTest::newRow("3.5 rounds to 4") << "3.5" << "-3.5" << QStringList{} << true << 4 << -4;
-  QTest::newRow("limits") << "32767" << "-32768" << QStringList{} << true << 32767 << -32768;
-  QTest::newRow("count of 0") << "0" << "1" << QStringList{kCountOne} << false << 0 << 0;
-  QTest::newRow("count 0.5 rounds to 0") << "0.5" << "1" << QStringList{kCountOne} << false << 0 << 0;
-  QTest::newRow("count not a number") << "ten" << "1" << QStringList{kCountNumber} << false << 0 << 0;
-  QTest::newRow("count too large") << "32768" << "1" << QStringList{kCountRange} << false << 0 << 0;
-  QTest::newRow("start not a number") << "3" << "x1" << QStringList{kStartNumber} << false << 0 << 0;
-  QTest::newRow("start too large") << "3" << "32767.5" << QStringList{kStartRange} << false << 0 << 0;
-  QTest::newRow("start too small") << "3" << "-40000" << QStringList{kStartRange} << false << 0 << 0;
+  QTest::newRow("2.5 rounds to 2") << "2.5"
+                                   << "7" << QStringList{} << true << 2 << 7;
+  QTest::newRow("3.5 rounds to 4") << "3.5"
+                                   << "-3.5" << QStringList{} << true << 4 << -4;
+  QTest::newRow("limits") << "32767"
+                          << "-32768" << QStringList{} << true << 32767 << -32768;
+  QTest::newRow("count of 0") << "0"
+                              << "1" << QStringList{kCountOne} << false << 0 << 0;
+  QTest::newRow("count 0.5 rounds to 0") << "0.5"
+                                         << "1" << QStringList{kCountOne} << false << 0 << 0;
+  QTest::newRow("count not a number") << "ten"
+                                      << "1" << QStringList{kCountNumber} << false << 0 << 0;
+  QTest::newRow("count too large") << "32768"
+                                   << "1" << QStringList{kCountRange} << false << 0 << 0;
+  QTest::newRow("start not a number") << "3"
+                                      << "x1" << QStringList{kStartNumber} << false << 0 << 0;
+  QTest::newRow("start too large") << "3"
+                                   << "32767.5" << QStringList{kStartRange} << false << 0 << 0;
+  QTest::newRow("start too small") << "3"
+                                   << "-40000" << QStringList{kStartRange} << false << 0 << 0;
 }
 
 void TestSerialSource::manualValues() {
