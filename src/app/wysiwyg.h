@@ -22,6 +22,7 @@ class QPainter;
 class PageSurface;
 class LinePalette;
 class HandleBox;
+struct MergeRun;
 
 namespace platform {
 class BarCode;
@@ -167,6 +168,29 @@ class wysiwyg : public QMainWindow {
   void mnupageprop_Click();
   void mnugidsettings_Click();
   void mnuprogdefaults_Click();
+
+  // ---- merge and serial data ----
+  // Connects File > Merge Data Source and File > Serial Data Source and watches the page's
+  // barcodes and texts, so that any change of them marks the field tables dirty.
+  void setup_merge_data();
+  void tmplt_cntrl_comp();
+  int16_t func_add_data_field(const QString &name);
+  void merge_reset_text();
+  // A collected entry's object, or nullptr when it is no longer on the page.
+  platform::BarCode *collected_barcode(const merge_barcode_rec &entry) const;
+  platform::XLabel *collected_text(const merge_text_rec &entry) const;
+  void mnumdatasource_Click();
+  void mnusdatasource_Click();
+  bool OpenDataSource();
+  QString get_next_data_record();
+  void f_pop_data_fields_db();
+  void f_pop_data_fields_file();
+  // Closes the merge text file (file 10) and the merge table's reader, if open.
+  void close_merge_source();
+  bool OpenSerialDataSource(double &start);
+  bool update_serial_start(double start);
+  std::shared_ptr<MergeRun> merge_run;
+  // ---- end of merge and serial data ----
 
   // The status text (VSElastic3's own caption).
   void setStatusText(const QString &text);

@@ -4,7 +4,7 @@
 #include "app/wysiwyg.h"
 #include "dialogs/dialog_layout.h"
 #include "dialogs/symbology.h"
-#include "platform/database_check.h"
+#include "platform/merge_source.h"
 #include "platform/dialogs/common_dialog.h"
 #include "platform/forms/shapes.h"
 #include "platform/spin/mhspin.h"
@@ -63,7 +63,7 @@ QString database_refusal(const QString &path) {
   const QString lead = QStringLiteral("The default database must be an existing label database: ");
   QStringList tables;
   try {
-    tables = platform::read_only_table_names(path);
+    tables = platform::MergeDatabase(path).tableNames();
   } catch (const platform::RuntimeError &e) {
     if (e.number() == platform::err::DbFileNotFound) return lead + path + QStringLiteral(" was not found");
     return lead + path + QStringLiteral(" is not a database");

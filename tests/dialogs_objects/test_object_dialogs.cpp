@@ -456,8 +456,8 @@ void TestObjectDialogs::textProps_tags() {
   Started app;
   QVERIFY(app.ok);
   app.prog->print.cur_page_type = static_cast<int16_t>(pageType);
-  app.prog->print.fields_dirty = false;
   platform::XLabel &t = addText(app, tag);
+  app.prog->print.fields_dirty = false;  // placing the text marked the tables dirty
   frmtxtprop d(*app.prog);
   d.load();
   d.show();
