@@ -2,6 +2,7 @@
 
 #include "platform/error.h"
 #include "platform/forms/shapes.h"
+#include "platform/printer/printer.h"
 #include "platform/ui.h"
 
 #include <QApplication>
@@ -27,7 +28,8 @@ QList<CommonDialog::FilterEntry> CommonDialog::parseFilter(const QString &filter
 }
 
 bool CommonDialog::setAction(int action) {
-  if (ui_.commonDialog(*this, action)) return true;
+  // A print run begins with its dialog (the printer may still ask about an earlier run's files).
+  if (ui_.commonDialog(*this, action) && (action != ShowPrinter || !printer || printer->startRun())) return true;
   if (CancelError) throw RuntimeError(err::CancelPressed, QStringLiteral("Cancel was selected."));
   return false;
 }
@@ -76,8 +78,10 @@ bool CommonDialog::runWithQt(int action) {
       FontStrikethru = chosen.strikeOut();
       return true;
     }
+    case ShowPrinter:
+      return runPrintDialog(parent);
     default:
-      return false;  // the printer dialog arrives with printing
+      return false;
   }
 }
 
