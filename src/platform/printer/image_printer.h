@@ -13,6 +13,7 @@ namespace platform {
 class ImagePrinter : public Printer {
  public:
   explicit ImagePrinter(int dpi = 300);
+  ~ImagePrinter() override { KillDoc(); }
 
   struct Document {
     enum State { Open, Ended, Killed };

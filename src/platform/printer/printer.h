@@ -26,6 +26,7 @@ namespace platform {
 class Printer {
  public:
   Printer();
+  // Implementations kill an open document in their own destructor, while their device lives.
   virtual ~Printer();
   Printer(const Printer &) = delete;
   Printer &operator=(const Printer &) = delete;

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPdfWriter>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryFile>
 
@@ -30,6 +31,13 @@ std::pair<QString, QString> splitName(const QString &name) {
   if (dot <= 0) return {name, QString()};
   return {name.left(dot), name.mid(dot)};
 }
+// A name beside `path` for a file on its way to taking that name; the move there never
+// replaces anything, so an unlikely clash only fails.
+QString uniqueSideName(const QString &path) {
+  const QFileInfo fi(path);
+  return fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + QLatin1Char('.') +
+         QString::number(QRandomGenerator::global()->generate64(), 36);
+}
 }  // namespace
 
 QtPrinter::QtPrinter(Ui &ui) : ui_(ui), setup_(QPrinter::HighResolution) {
@@ -37,7 +45,10 @@ QtPrinter::QtPrinter(Ui &ui) : ui_(ui), setup_(QPrinter::HighResolution) {
   setPaperSize(QSizeF(8.5, 11));
 }
 
-QtPrinter::~QtPrinter() { discard(); }
+QtPrinter::~QtPrinter() {
+  KillDoc();  // an unfinished document leaves nothing
+  discard();
+}
 
 void QtPrinter::setPaperSize(const QSizeF &inches) {
   setup_.setPageSize(QPageSize(inches, QPageSize::Inch, QString(), QPageSize::FuzzyMatch));
@@ -182,13 +193,18 @@ void QtPrinter::endDocument() {
     discard();
     fileAccess(target_);
   }
-  const QString temp = file_->fileName();
-  const bool agreed = stale_.contains(target_);
+  // The temporary file may have no name yet (Linux): it gets one only here, and only where no
+  // file is. A file the user agreed to replace is replaced in one step, never left missing.
   bool moved = false;
-  if (agreed)
-    moved = std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(target_).constData()) == 0;
-  else
-    moved = file_->rename(target_);  // never replaces a file
+  if (stale_.contains(target_) && QFileInfo::exists(target_)) {
+    const QString side = uniqueSideName(target_);
+    if (file_->rename(side)) {
+      moved = std::rename(QFile::encodeName(side).constData(), QFile::encodeName(target_).constData()) == 0;
+      if (!moved) QFile::remove(side);
+    }
+  } else {
+    moved = file_->rename(target_);
+  }
   if (!moved) {
     const bool exists = QFileInfo::exists(target_);
     discard();
