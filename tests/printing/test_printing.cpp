@@ -104,8 +104,7 @@ platform::BarCode &TestPrinting::addBarcode(const QString &data, int type, doubl
   return b;
 }
 
-platform::XLabel &TestPrinting::addText(const QString &caption, double left, double top, double width,
-                                        double height) {
+platform::XLabel &TestPrinting::addText(const QString &caption, double left, double top, double width, double height) {
   app->ui.onModal(QStringLiteral("frmtxtprop"), [caption](QDialog &d) {
     auto &f = static_cast<frmtxtprop &>(d);
     f.txt_text->setPlainText(caption);
@@ -122,9 +121,8 @@ platform::XLabel &TestPrinting::addText(const QString &caption, double left, dou
 }
 
 ShapeObject &TestPrinting::addShape(int kind, double left, double top, double width, double height) {
-  app->ui.onModal(QStringLiteral("frmshapes"), [](QDialog &d) {
-    QTest::mouseClick(static_cast<frmshapes &>(d).Command2, Qt::LeftButton);
-  });
+  app->ui.onModal(QStringLiteral("frmshapes"),
+                  [](QDialog &d) { QTest::mouseClick(static_cast<frmshapes &>(d).Command2, Qt::LeftButton); });
   w().cmdshape_Click();
   ShapeObject &s = w().Shape1[app->prog->design.next_shape - 1];
   s.style.Shape = static_cast<int16_t>(kind);
@@ -236,11 +234,9 @@ void TestPrinting::textsAlignedInTheirBoxes() {
   const QRect box = dotsBox(left, top, width, height);
   const QRect glyphs = inkBox(page, box.adjusted(-300, -300, 300, 300));
   QVERIFY(!glyphs.isEmpty());
-  QVERIFY2(box.contains(glyphs), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                .arg(glyphs.x())
-                                                .arg(glyphs.y())
-                                                .arg(glyphs.width())
-                                                .arg(glyphs.height())));
+  QVERIFY2(box.contains(glyphs),
+           qPrintable(
+               QStringLiteral("%1,%2 %3x%4").arg(glyphs.x()).arg(glyphs.y()).arg(glyphs.width()).arg(glyphs.height())));
   // Where the page's own drawing of the text puts its glyphs, drawn at the printer's
   // resolution: within a few dots (the caption is measured on the screen).
   QImage own(page.size(), QImage::Format_RGB32);

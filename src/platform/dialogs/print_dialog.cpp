@@ -22,8 +22,9 @@ bool CommonDialog::runPrintDialog(QWidget *parent) {
   qp->setCopyCount(std::max(1, Copies));
   QPrintDialog dialog(qp, parent);
   dialog.setObjectName(objectName());
-  QAbstractPrintDialog::PrintDialogOptions options =
-      QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintCollateCopies;
+  QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile |
+                                                     QAbstractPrintDialog::PrintShowPageSize |
+                                                     QAbstractPrintDialog::PrintCollateCopies;
   if (!(Flags & kNoPageNums)) options |= QAbstractPrintDialog::PrintPageRange;
   if (!(Flags & kNoSelection)) options |= QAbstractPrintDialog::PrintSelection;
   dialog.setOptions(options);

@@ -12,8 +12,7 @@ bool ImagePrinter::startRun() {
 }
 
 QImage ImagePrinter::blankPage() const {
-  QImage page(int(std::lround(paper_.width() * dpi_)), int(std::lround(paper_.height() * dpi_)),
-              QImage::Format_RGB32);
+  QImage page(int(std::lround(paper_.width() * dpi_)), int(std::lround(paper_.height() * dpi_)), QImage::Format_RGB32);
   const int dpm = int(std::lround(dpi_ / 0.0254));
   page.setDotsPerMeterX(dpm);
   page.setDotsPerMeterY(dpm);

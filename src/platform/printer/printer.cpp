@@ -49,9 +49,7 @@ double Printer::dotsY(double v) const {
   return u == 0 ? v : v * painter_.device()->logicalDpiY() / u;
 }
 
-double Printer::penDots(int width) const {
-  return std::max(1, width) * painter_.device()->logicalDpiX() / kScreenDpi;
-}
+double Printer::penDots(int width) const { return std::max(1, width) * painter_.device()->logicalDpiX() / kScreenDpi; }
 
 QPainter &Printer::page() {
   if (!open_) {
