@@ -388,11 +388,16 @@ void TestPrinting::realPrinterToPdf() {
 }
 
 void TestPrinting::realPrintDialogToPdf() {
+  // A user's page on stock 5160: barcodes and texts on the first labels, printed through the
+  // real print dialog (Print to File, two copies) to a PDF file.
   w().Printer.reset();
-  platform::BarCode &b = addBarcode(QStringLiteral("DIALOG"), 0, 1, 1);
+  const QList<platform::BarCode *> codes{&addBarcode(QStringLiteral("DIALOG39"), 0, 0.4, 0.62),
+                                         &addBarcode(QStringLiteral("Label 128"), 11, 3.2, 1.62)};
+  const QList<platform::XLabel *> texts{&addText(QStringLiteral("Front text"), 0.4, 1.2, 1.5, 0.25),
+                                        &addText(QStringLiteral("Second"), 3.2, 2.2, 1.2, 0.3)};
+  texts[1]->setAlignmentH(2);
   const QString pdf = app->env.path(QStringLiteral("dialog.pdf"));
   bool shown = false;
-  // The real dialog: Print to File, its file name, two copies, Print.
   app->ui.commonDialogAnswers << [&](platform::CommonDialog &c, int action) {
     QTimer::singleShot(0, [&] {
       auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
@@ -410,10 +415,41 @@ void TestPrinting::realPrintDialogToPdf() {
   QVERIFY(shown);
   QVERIFY2(app->ui.boxes.isEmpty(), qPrintable(app->ui.texts().join(QLatin1Char('|'))));
   QCOMPARE(w().CMDialog1->Copies, 2);
-  QCOMPARE(pdfInfo(pdf).pages, 2);
-  const QList<QImage> pages = rasterize(pdf, 300);
+  const PdfInfo info = pdfInfo(pdf);
+  QCOMPARE(info.pages, 2);
+  QCOMPARE(info.pointSize, QSizeF(612, 792));
+  const QList<QImage> pages = rasterize(pdf, kDpi);
   QCOMPARE(pages.size(), 2);
-  QCOMPARE(zbarDecode(pages[1]), QStringList{b.text()});
+  QCOMPARE(pages[1], pages[0]);
+
+  // Where the page shows them: the page surface as the user sees it, scaled to the paper.
+  QImage screen(w().Picture1->size(), QImage::Format_RGB32);
+  w().Picture1->render(&screen);
+  const double k = kDpi / 96.0;
+  const auto onPaper = [&](const QWidget &o, int inset) {
+    const QRect r = inkBox(screen, o.geometry().adjusted(inset, inset, -inset, -inset));
+    return QRect(qRound(r.left() * k), qRound(r.top() * k), qRound(r.width() * k), qRound(r.height() * k));
+  };
+  for (platform::BarCode *b : codes) {
+    const QRect printed = inkBox(pages[0], dotsBox(w().objLeft(*b), w().objTop(*b), 3, 0.6));
+    const QRect shownAt = onPaper(*b, 0);
+    QVERIFY2(near(printed.left(), shownAt.left(), 4) && near(printed.top(), shownAt.top(), 4) &&
+                 near(printed.bottom(), shownAt.bottom(), 4),
+             qPrintable(b->text()));
+    QCOMPARE(zbarDecode(pages[0].copy(printed.adjusted(-40, -40, 40, 40))), QStringList{b->text()});
+  }
+  for (platform::XLabel *t : texts) {
+    const QRect box = dotsBox(w().objLeft(*t), w().objTop(*t), w().objWidth(*t), w().objHeight(*t));
+    const QRect printed = inkBox(pages[0], box.adjusted(-20, -20, 20, 20));
+    const QRect shownAt = onPaper(*t, 1);  // inside its design border
+    QVERIFY2(box.contains(printed), qPrintable(t->caption()));
+    QVERIFY2(near(printed.left(), shownAt.left(), 8) && near(printed.right(), shownAt.right(), 8) &&
+                 near(printed.top(), shownAt.top(), 8) && near(printed.bottom(), shownAt.bottom(), 8),
+             qPrintable(t->caption()));
+  }
+  QStringList found = zbarDecode(pages[1]);
+  found.sort();
+  QCOMPARE(found, (QStringList{QStringLiteral("DIALOG39"), QStringLiteral("Label 128")}));
 }
 
 void TestPrinting::printSetupStartValues() {
