@@ -48,6 +48,9 @@ void wysiwyg::connectTools() {
   press("mnupicture", cmdpicture);
   press("mnuline", cmdlinetool);
   press("mnushapes", cmdshape);
+  connect(cmdprint, &platform::PictureButton::Click, this, &wysiwyg::cmdprint_Click);
+  press("mnuprint", cmdprint);
+  connect(menuItem(QStringLiteral("mnuTempPrintSetup")), &QAction::triggered, this, &wysiwyg::mnuTempPrintSetup_Click);
   connect(barcodecode, &QLineEdit::textChanged, this, &wysiwyg::barcodecode_Change);
   connect(VSElastic13, &LinePalette::MouseDown, this, &wysiwyg::VSElastic13_MouseDown);
 }

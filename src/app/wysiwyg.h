@@ -33,6 +33,7 @@ class ImageBox;
 class ImageMan;
 class PageScroller;
 class PictureButton;
+class Printer;
 class RoText;
 class XLabel;
 }  // namespace platform
@@ -156,6 +157,13 @@ class wysiwyg : public QMainWindow {
   void cmderase_Click();
   void cmdclearpage_Click();
   void clear_page();
+
+  // ---- printing ----
+  void cmdprint_Click();
+  void mnuTempPrintSetup_Click();
+  // The run time's printer: Qt's (CUPS printers and PDF files) unless a test gave another.
+  platform::Printer &printer();
+  std::shared_ptr<platform::Printer> Printer;
 
   // ---- events ----
   void labeltype_Click();

@@ -15,8 +15,6 @@
 
 namespace {
 
-inline bool is_shown(const QWidget &w) { return !w.isHidden(); }
-
 // Marks the field tables dirty whenever a barcode or text of the page is shown or hidden:
 // creating, pasting, copying to all labels, deleting, clearing and opening all do one of
 // these, so a print never works from bindings collected off another page.
@@ -97,13 +95,13 @@ void wysiwyg::tmplt_cntrl_comp() {
   pg.has_serial = 0;
   for (int i = 2; i < dg.next_barcode; ++i) {
     const platform::BarCode *b = BarCode1.get(i);
-    if (!b || !is_shown(*b)) continue;
+    if (!b || !shown(*b)) continue;
     pg.merge_barcodes.append(collect(*this, i, *b, b->text(), t));
     ++pg.merge_barcode_count;
   }
   for (int i = 2; i < dg.next_text; ++i) {
     const platform::XLabel *x = text1.get(i);
-    if (!x || !is_shown(*x)) continue;
+    if (!x || !shown(*x)) continue;
     pg.merge_texts.append(collect(*this, i, *x, x->caption(), t));
     ++pg.merge_text_count;
   }
@@ -128,12 +126,12 @@ int16_t wysiwyg::func_add_data_field(const QString &name) {
 
 platform::BarCode *wysiwyg::collected_barcode(const merge_barcode_rec &entry) const {
   platform::BarCode *b = BarCode1.get(entry.ctl);
-  return entry.ctl >= 2 && b && is_shown(*b) ? b : nullptr;
+  return entry.ctl >= 2 && b && shown(*b) ? b : nullptr;
 }
 
 platform::XLabel *wysiwyg::collected_text(const merge_text_rec &entry) const {
   platform::XLabel *x = text1.get(entry.ctl);
-  return entry.ctl >= 2 && x && is_shown(*x) ? x : nullptr;
+  return entry.ctl >= 2 && x && shown(*x) ? x : nullptr;
 }
 
 void wysiwyg::merge_reset_text() {

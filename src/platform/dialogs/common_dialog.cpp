@@ -2,6 +2,7 @@
 
 #include "platform/error.h"
 #include "platform/forms/shapes.h"
+#include "platform/printer/printer.h"
 #include "platform/ui.h"
 
 #include <QApplication>
@@ -61,7 +62,8 @@ QStringList CommonDialog::nameFilters(const QString &filter) {
 }
 
 bool CommonDialog::setAction(int action) {
-  if (ui_.commonDialog(*this, action)) return true;
+  // A print run begins with its dialog (the printer may still ask about an earlier run's files).
+  if (ui_.commonDialog(*this, action) && (action != ShowPrinter || !printer || printer->startRun())) return true;
   if (CancelError) throw RuntimeError(err::CancelPressed, QStringLiteral("Cancel was selected."));
   return false;
 }
@@ -96,8 +98,10 @@ bool CommonDialog::runWithQt(int action) {
       dlg.applyTo(*this);
       return true;
     }
+    case ShowPrinter:
+      return runPrintDialog(parent);
     default:
-      return false;  // the printer dialog arrives with printing
+      return false;
   }
 }
 

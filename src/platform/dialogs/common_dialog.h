@@ -11,6 +11,7 @@ class QPushButton;
 
 namespace platform {
 
+class Printer;
 class Ui;
 
 // The common dialog control: file open and save, colour, font and printer dialogs, set up
@@ -38,8 +39,9 @@ class CommonDialog : public QObject {
   bool FontItalic = false;
   bool FontUnderline = false;
   bool FontStrikethru = false;
-  // Printer dialog.
+  // Printer dialog: the copies, and the printer it sets up (its paper, device or file).
   int Copies = 1;
+  Printer *printer = nullptr;
 
   int32_t Flags = 0;
   bool CancelError = false;
@@ -64,6 +66,7 @@ class CommonDialog : public QObject {
   bool runWithQt(int action);
 
  private:
+  bool runPrintDialog(QWidget *parent);  // print_dialog.cpp
   Ui &ui_;
 };
 
