@@ -10,6 +10,7 @@
 #include "platform/controls/xlabel.h"
 #include "platform/forms/frames.h"
 #include "platform/forms/image_box.h"
+#include "printing/busy.h"
 #include "shared/numtext.h"
 
 #include <QApplication>
@@ -390,6 +391,7 @@ void wysiwyg::load() {
 }
 
 bool wysiwyg::eventFilter(QObject *watched, QEvent *event) {
+  if (refused_while_busy(*this, watched, event)) return true;
   keyPreview(watched, event);
   if (watched == labeltype->lineEdit() && event->type() == QEvent::KeyPress) {
     const auto *k = static_cast<QKeyEvent *>(event);

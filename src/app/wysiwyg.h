@@ -200,6 +200,12 @@ class wysiwyg : public QMainWindow {
   std::shared_ptr<MergeRun> merge_run;
   // ---- end of merge and serial data ----
 
+  // ---- template printing ----
+  // Above 0 while a BusyScope lives (printing/busy.h): the window refuses all input but Esc,
+  // and setup_rotext lets no events run of its own.
+  int busy_depth = 0;
+  // ---- end of template printing ----
+
   // The status text (VSElastic3's own caption).
   void setStatusText(const QString &text);
   QString statusText() const;

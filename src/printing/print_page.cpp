@@ -35,6 +35,24 @@ bool paper_inches(int pageSize, QSizeF &out) {
 
 }  // namespace
 
+bool printer_dialog(Program &prog, const std::function<void(int32_t, const QString &)> &report) {
+  wysiwyg &w = *prog.main;
+  platform::Printer &printer = w.printer();
+  platform::CommonDialog &dialog = *w.CMDialog1;
+  try {
+    QSizeF paper;
+    if (paper_inches(prog.design.page_size, paper)) printer.setPaperSize(paper);
+    dialog.printer = &printer;
+    dialog.Flags = 12;
+    dialog.CancelError = true;
+    dialog.setAction(platform::CommonDialog::ShowPrinter);
+  } catch (const platform::RuntimeError &e) {
+    if (e.number() == platform::err::CancelPressed) return false;
+    report(e.number(), e.text());
+  }
+  return true;
+}
+
 void setup_rotext(Program &prog, int alignh, int alignv, double &xoffset, double &yoffset, int index) {
   wysiwyg &w = *prog.main;
   platform::XLabel &text = w.text1[index];
@@ -53,7 +71,8 @@ void setup_rotext(Program &prog, int alignh, int alignv, double &xoffset, double
   ro.setPrintWidth(bw);
   ro.setPrintHeight(bh);
   ro.refresh();
-  prog.ui.doEvents();
+  // A template print lets events run once per label, and only there.
+  if (w.busy_depth == 0) prog.ui.doEvents();
 
   // The caption's extent on the page, turned by its angle.
   const QSizeF size = platform::XLabel::textSizeTwips(ro.font(), ro.caption()) / 1440.0;
@@ -75,22 +94,14 @@ void print_page(Program &prog) {
     report_error(prog.ui, err, text, false, QStringLiteral("print_page"));
   });
   platform::Printer &printer = w.printer();
-  platform::CommonDialog &dialog = *w.CMDialog1;
+  const platform::CommonDialog &dialog = *w.CMDialog1;
 
   // The printer dialog; Cancel ends the print quietly.
-  try {
-    QSizeF paper;
-    if (paper_inches(dg.page_size, paper)) printer.setPaperSize(paper);
-    dialog.printer = &printer;
-    dialog.Flags = 12;
-    dialog.CancelError = true;
-    dialog.setAction(platform::CommonDialog::ShowPrinter);
-  } catch (const platform::RuntimeError &e) {
-    if (e.number() == platform::err::CancelPressed) {
-      prog.ui.setMousePointer(platform::PointerNormal);
-      return;
-    }
-    report_error(prog.ui, e.number(), e.text(), false, QStringLiteral("print_page"));
+  if (!printer_dialog(prog, [&prog](int32_t err, const QString &text) {
+        report_error(prog.ui, err, text, false, QStringLiteral("print_page"));
+      })) {
+    prog.ui.setMousePointer(platform::PointerNormal);
+    return;
   }
   prog.ui.setMousePointer(platform::PointerHourglass);
 

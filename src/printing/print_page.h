@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QString>
+
 #include <cstdint>
+#include <functional>
 
 struct Program;
 
@@ -13,3 +16,16 @@ void print_page(Program &prog);
 // alignments ask for (0 left / top, 1 centre, 2 right / bottom). The caption's extent is that
 // of its rotated box, so a turned caption stays inside its box.
 void setup_rotext(Program &prog, int alignh, int alignv, double &xoffset, double &yoffset, int index);
+
+// The printer dialog (no page numbers, no selection, Cancel raising 32755) on the main
+// window's printer, set up for the page's paper. False when the user cancelled; any other
+// error goes to `report` and the print goes on.
+bool printer_dialog(Program &prog, const std::function<void(int32_t, const QString &)> &report);
+
+// Printing a merge template over its data, label by label and sheet by sheet, from the
+// starting label of the print set-up; every sheet is its own document. Esc stops it.
+void merge_page(Program &prog);
+
+// A serial counter as the labels show it: rounded to a whole number, without leading zeros
+// or separators, a minus sign before a negative value; 0 is "0".
+QString counter_digits(double counter);

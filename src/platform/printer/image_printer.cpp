@@ -6,7 +6,7 @@ namespace platform {
 
 ImagePrinter::ImagePrinter(int dpi) : dpi_(dpi) {}
 
-bool ImagePrinter::startRun() {
+bool ImagePrinter::runStarting() {
   ++runs;
   return true;
 }
@@ -34,7 +34,15 @@ void ImagePrinter::nextPage(QPainter &painter) {
   painter.begin(&documents.last().pages.last());
 }
 
-void ImagePrinter::endDocument() { documents.last().state = Document::Ended; }
+void ImagePrinter::endDocument() {
+  Document &d = documents.last();
+  if (mayHandOver()) {
+    d.state = Document::Ended;
+    return;
+  }
+  d.state = Document::Withheld;
+  d.pages.clear();
+}
 
 void ImagePrinter::killDocument() {
   documents.last().state = Document::Killed;

@@ -16,7 +16,8 @@ class ImagePrinter : public Printer {
   ~ImagePrinter() override { KillDoc(); }
 
   struct Document {
-    enum State { Open, Ended, Killed };
+    // Withheld: ended, but the run's beforeHandOver kept it back (its pages are dropped).
+    enum State { Open, Ended, Killed, Withheld };
     State state = Open;
     int copies = 1;
     QList<QImage> pages;
@@ -27,9 +28,8 @@ class ImagePrinter : public Printer {
   int dpi() const { return dpi_; }
   void setPaperSize(const QSizeF &inches) override { paper_ = inches; }
   QSizeF paperSize() const override { return paper_; }
-  bool startRun() override;
-
  protected:
+  bool runStarting() override;
   QPaintDevice *beginDocument() override;
   void nextPage(QPainter &painter) override;
   void endDocument() override;

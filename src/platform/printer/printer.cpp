@@ -150,6 +150,23 @@ void Printer::Shape(const ShapeStyle &style, double left, double top, double wid
   p.restore();
 }
 
+bool Printer::startRun() {
+  if (!runStarting()) return false;
+  handedOver_ = 0;
+  withheld_ = false;
+  return true;
+}
+
+bool Printer::mayHandOver() {
+  if (withheld_) return false;
+  const int n = ++handedOver_;
+  if (beforeHandOver && !beforeHandOver(n)) {
+    withheld_ = true;
+    return false;
+  }
+  return true;
+}
+
 void Printer::NewPage() {
   if (!open_) {
     page();

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 class QPaintDevice;
 class QPrinter;
@@ -69,13 +70,34 @@ class Printer {
   virtual QPrinter *dialogPrinter() { return nullptr; }
   // A print run begins (after the print dialog): documents are counted from one again.
   // False when the user does not want the run (nothing was changed).
-  virtual bool startRun() { return true; }
+  bool startRun();
+
+  // Asked, on the thread that drives the printer, just before the n-th document of the run
+  // (from 1) is handed over (takes its final name or goes to the spooler), in document order.
+  // False withholds it and every later document of the run: they are discarded.
+  std::function<bool(int n)> beforeHandOver;
+  // Write-behind: an ended document is written out by a small pool of threads while the next
+  // one is drawn, and handed over in order by poll() and flush(). Devices that cannot write
+  // behind hand every document over when it ends.
+  virtual void setWriteBehind(bool) {}
+  // Hands over the ended documents that are written, in order. Raises the error of one that
+  // could not be written; it and every later one are then discarded.
+  virtual void poll() {}
+  // Waits for every ended document and hands it over (or discards it, as poll()).
+  virtual void flush() {}
 
   // Device dots per unit of the current scale mode.
   double dotsX(double v) const;
   double dotsY(double v) const;
 
  protected:
+  // The device's own part of startRun.
+  virtual bool runStarting() { return true; }
+  // Asks beforeHandOver about the next document of the run; false once one was withheld.
+  bool mayHandOver();
+  // Every later document of the run is withheld.
+  void withholdRest() { withheld_ = true; }
+
   // Opens a document and returns the device of its first page.
   virtual QPaintDevice *beginDocument() = 0;
   // The painter is active on the current page; it moves to a fresh page (ending and beginning
@@ -93,6 +115,8 @@ class Printer {
 
   QPainter painter_;
   bool open_ = false;
+  int handedOver_ = 0;
+  bool withheld_ = false;
 };
 
 }  // namespace platform

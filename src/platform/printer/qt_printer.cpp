@@ -11,7 +11,9 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryFile>
+#include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace platform {
@@ -48,6 +50,8 @@ QtPrinter::QtPrinter(Ui &ui) : ui_(ui), setup_(QPrinter::HighResolution) {
 QtPrinter::~QtPrinter() {
   KillDoc();  // an unfinished document leaves nothing
   discard();
+  stopWriters();
+  jobs_.clear();  // documents never handed over leave no file either
 }
 
 void QtPrinter::setPaperSize(const QSizeF &inches) {
@@ -82,7 +86,7 @@ QStringList QtPrinter::existingSeries(const QString &chosen) {
   return found;
 }
 
-bool QtPrinter::startRun() {
+bool QtPrinter::runStarting() {
   runStarted_ = true;
   replaceAgreed_ = false;
   documentsEnded_ = 0;
@@ -132,32 +136,49 @@ QPaintDevice *QtPrinter::beginDocument() {
   }
   file_->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                         QFileDevice::ReadOther);
-  writer_ = std::make_unique<QPdfWriter>(file_.get());
-  writer_->setResolution(setup_.resolution());
-  QPageLayout layout = setup_.pageLayout();
-  layout.setMinimumMargins(QMarginsF());
-  layout.setMargins(QMarginsF());
-  writer_->setPageLayout(layout);
-  writer_->setTitle(setup_.docName());
-  writer_->setCreator(setup_.creator());
-  if (copies_ == 1) return writer_.get();
   newRecordingPage();
   return pages_.back().get();
 }
 
 void QtPrinter::nextPage(QPainter &painter) {
-  if (writer_ && pages_.empty()) {
-    writer_->newPage();
-    return;
-  }
   painter.end();
   newRecordingPage();
   painter.begin(pages_.back().get());
 }
 
+void QtPrinter::write(Job &job) {
+  bool ok = false;
+  {
+    QPdfWriter writer(job.file.get());
+    writer.setResolution(job.resolution);
+    writer.setPageLayout(job.layout);
+    writer.setTitle(job.title);
+    writer.setCreator(job.creator);
+    QPainter p;
+    if (p.begin(&writer)) {
+      bool first = true;
+      for (int c = 0; c < job.copies; ++c)
+        for (const auto &page : job.pages) {
+          if (!first) writer.newPage();
+          first = false;
+          page->play(p);
+        }
+      ok = p.end();
+    }
+  }
+  job.pages.clear();
+  job.written = ok && job.file->flush() && job.file->error() == QFileDevice::NoError;
+  job.file->close();
+}
+
 void QtPrinter::endDocument() {
-  if (!writer_) {
+  if (!file_) {
     // The kept job goes to the printer now, in one piece; the printer makes the copies.
+    ++documentsEnded_;
+    if (!mayHandOver()) {
+      pages_.clear();
+      return;
+    }
     setup_.setFullPage(true);
     setup_.setCopyCount(copies_);
     QPainter p;
@@ -169,62 +190,159 @@ void QtPrinter::endDocument() {
     if (begun) p.end();
     pages_.clear();
     if (!begun) throw RuntimeError(kPrinterError, QStringLiteral("Printer error"));
-    ++documentsEnded_;
     return;
   }
-  if (!pages_.empty()) {
-    QPainter p;
-    if (p.begin(writer_.get())) {
-      bool first = true;
-      for (int c = 0; c < copies_; ++c)
-        for (const auto &page : pages_) {
-          if (!first) writer_->newPage();
-          first = false;
-          page->play(p);
-        }
-      p.end();
+  auto job = std::make_unique<Job>();
+  job->target = target_;
+  job->file = std::move(file_);
+  job->pages = std::move(pages_);
+  pages_.clear();
+  job->copies = copies_;
+  job->layout = setup_.pageLayout();
+  job->layout.setMinimumMargins(QMarginsF());
+  job->layout.setMargins(QMarginsF());
+  job->resolution = setup_.resolution();
+  job->title = setup_.docName();
+  job->creator = setup_.creator();
+  ++documentsEnded_;
+  if (!writeBehind_) {
+    write(*job);
+    handOver(*job);
+    return;
+  }
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    jobs_.push_back(std::move(job));
+  }
+  work_.notify_one();
+  // A few sheets ahead at most: what waits to be written is kept in memory.
+  const size_t most = 2 * writers_.size() + 2;
+  handOverDone(false);
+  while (jobs_.size() > most) {
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      finished_.wait(lock, [&] { return jobs_.front()->done; });
     }
-    pages_.clear();
+    handOverDone(false);
   }
-  writer_.reset();
-  const bool written = file_->flush() && file_->error() == QFileDevice::NoError;
-  file_->close();
-  if (!written) {
-    discard();
-    fileAccess(target_);
+}
+
+void QtPrinter::handOver(Job &job) {
+  const auto drop = [&job] { job.file.reset(); };  // removes the temporary file
+  if (!job.written) {
+    withholdRest();
+    drop();
+    fileAccess(job.target);
   }
+  if (!mayHandOver()) {
+    drop();
+    return;
+  }
+  const QString &target = job.target;
   // The temporary file may have no name yet (Linux): it gets one only here, and only where no
   // file is. A file the user agreed to replace is replaced in one step, never left missing.
   bool moved = false;
-  if (stale_.contains(target_) && QFileInfo::exists(target_)) {
-    const QString side = uniqueSideName(target_);
-    if (file_->rename(side)) {
-      moved = std::rename(QFile::encodeName(side).constData(), QFile::encodeName(target_).constData()) == 0;
+  if (stale_.contains(target) && QFileInfo::exists(target)) {
+    const QString side = uniqueSideName(target);
+    if (job.file->rename(side)) {
+      moved = std::rename(QFile::encodeName(side).constData(), QFile::encodeName(target).constData()) == 0;
       if (!moved) QFile::remove(side);
     }
   } else {
-    moved = file_->rename(target_);
+    moved = job.file->rename(target);
   }
   if (!moved) {
-    const bool exists = QFileInfo::exists(target_);
-    discard();
-    if (exists) throw RuntimeError(kFileExists, QStringLiteral("File already exists: ") + target_);
-    fileAccess(target_);
+    const bool exists = QFileInfo::exists(target);
+    withholdRest();
+    drop();
+    if (exists) throw RuntimeError(kFileExists, QStringLiteral("File already exists: ") + target);
+    fileAccess(target);
   }
-  file_->setAutoRemove(false);
-  file_.reset();
-  ++documentsEnded_;
+  job.file->setAutoRemove(false);
+  drop();
   // The rest of the old series would mix with this run's files: the user agreed to replace
   // them, and they go once the first new file is safely in place.
   for (const QString &old : stale_)
-    if (old != target_) QFile::remove(old);
+    if (old != target) QFile::remove(old);
   stale_.clear();
+}
+
+void QtPrinter::handOverDone(bool wait) {
+  for (;;) {
+    std::unique_ptr<Job> job;
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      if (jobs_.empty()) return;
+      if (wait) finished_.wait(lock, [&] { return jobs_.front()->done; });
+      if (!jobs_.front()->done) return;
+      job = std::move(jobs_.front());
+      jobs_.pop_front();
+    }
+    handOver(*job);
+  }
+}
+
+void QtPrinter::poll() { handOverDone(false); }
+
+void QtPrinter::flush() { handOverDone(true); }
+
+void QtPrinter::setWriteBehind(bool on) {
+  if (on == writeBehind_) return;
+  if (!on) {
+    stopWriters();
+    jobs_.clear();  // what was never handed over leaves no file
+  }
+  writeBehind_ = on;
+  if (on) startWriters();
+}
+
+void QtPrinter::startWriters() {
+  stopping_ = false;
+  const int n = std::clamp(QThread::idealThreadCount() - 2, 1, 6);
+  for (int i = 0; i < n; ++i) writers_.emplace_back([this] { writerLoop(); });
+}
+
+void QtPrinter::stopWriters() {
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+  }
+  work_.notify_all();
+  for (std::thread &t : writers_) t.join();
+  writers_.clear();
+}
+
+void QtPrinter::writerLoop() {
+  for (;;) {
+    Job *job = nullptr;
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      work_.wait(lock, [&] {
+        if (stopping_) return true;
+        for (const auto &j : jobs_)
+          if (!j->started) return true;
+        return false;
+      });
+      if (stopping_) return;
+      for (const auto &j : jobs_)
+        if (!j->started) {
+          job = j.get();
+          break;
+        }
+      job->started = true;
+    }
+    write(*job);
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      job->done = true;
+    }
+    finished_.notify_all();
+  }
 }
 
 void QtPrinter::killDocument() { discard(); }
 
 void QtPrinter::discard() {
-  writer_.reset();
   file_.reset();  // removes the temporary file
   pages_.clear();
 }
