@@ -84,7 +84,7 @@ int main(int argc, char **argv) {
   code.setHeightInches(0.4);
   t.text(QStringLiteral("1name"), QStringLiteral("Name"), x + 0.15, y + 0.52, 2.3, 0.2);
   t.text(QStringLiteral("1street"), QStringLiteral("Street"), x + 0.15, y + 0.72, 2.3, 0.2);
-  t.text(QStringLiteral("3"), QStringLiteral("FRAGILE"), x + 1.75, y + 0.12, 0.8, 0.2);
+  t.text(QStringLiteral("3"), QStringLiteral("FRAGILE"), x + 1.95, y + 0.12, 0.6, 0.2);
 
   t.answerMergeFile(records);
   t.answerMapping();

@@ -1,6 +1,7 @@
 // Printing a merge template over its data: label by label from the starting label, every
 // sheet its own document, each record or serial value on as many labels as the set-up's
 // copies, until the data runs out, the serial count is reached or the user presses Esc.
+#include "app/page_surface.h"
 #include "app/wysiwyg.h"
 #include "platform/barcode/barcode.h"
 #include "platform/controls/rotext.h"
@@ -12,6 +13,7 @@
 #include "shared/numtext.h"
 #include "shared/program.h"
 
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QPointF>
 
@@ -46,6 +48,35 @@ struct RunScope {
     printer.beforeHandOver = nullptr;
   }
   platform::Printer &printer;
+};
+
+// The page repaints a few times a second while a run fills its objects, enough to show how
+// far it is; repainting it for every label would cost more than printing the label.
+class PageRepaints {
+ public:
+  explicit PageRepaints(QWidget &page) : page_(page) {
+    page_.setUpdatesEnabled(false);
+    clock_.start();
+  }
+  ~PageRepaints() { page_.setUpdatesEnabled(true); }
+  // Before events run: the page repaints in them when its time has come.
+  void beforeEvents() {
+    if (clock_.elapsed() < kIntervalMs) return;
+    page_.setUpdatesEnabled(true);
+    clock_.restart();
+    open_ = true;
+  }
+  void afterEvents() {
+    if (!open_) return;
+    page_.setUpdatesEnabled(false);
+    open_ = false;
+  }
+
+ private:
+  static constexpr qint64 kIntervalMs = 200;
+  QWidget &page_;
+  QElapsedTimer clock_;
+  bool open_ = false;
 };
 
 }  // namespace
@@ -118,6 +149,7 @@ void merge_page(Program &prog) {
   bool counterFailed = false;
   BusyScope busy(w);
   RunScope run(printer);
+  PageRepaints repaints(*w.Picture1);
   printer.beforeHandOver = [&](int n) {
     if (!counterRow || n < 1 || n > int(sheetNext.size())) return true;
     if (w.update_serial_start(sheetNext[size_t(n) - 1])) return true;
@@ -155,7 +187,9 @@ void merge_page(Program &prog) {
   };
 
   while (pos <= labels && status == Status::OK && !dg.print_cancel && !refused && !counterFailed && !printFailed) {
+    repaints.beforeEvents();
     prog.ui.doEvents();
+    repaints.afterEvents();
     try {
       printer.poll();
     } catch (const platform::RuntimeError &e) {

@@ -5,6 +5,7 @@
 #include "platform/error.h"
 #include "platform/forms/shapes.h"
 #include "platform/mouse.h"
+#include "platform/printer/recording.h"
 #include "platform/screen.h"
 
 #include <QMouseEvent>
@@ -170,10 +171,14 @@ void BarCode::setPrinterHDC(QPainter *dc) {
   const barcode::Dots dots =
       barcode::printDots(*symbol_, ratio_, narrowTwips_, barHeightTwips_, upright() ? boxHeight : boxWidth,
                          upright() ? boxWidth : boxHeight, upright() ? dpiY : dpiX, upright() ? dpiX : dpiY);
-  dc->save();
-  dc->setRenderHint(QPainter::Antialiasing, false);
-  barcode::paintDots(*dc, dots, origin, rotation_, bgrColor(foreColor_));
-  dc->restore();
+  const auto draw = [dots, origin, rotation = rotation_, color = bgrColor(foreColor_)](QPainter &p) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    barcode::paintDots(p, dots, origin, rotation, color);
+    p.restore();
+  };
+  // On a recorded page the symbol is kept as its bars, one drawing, not bar by bar.
+  if (!PageRecording::defer(*dc, draw)) draw(*dc);
 }
 
 void BarCode::paintEvent(QPaintEvent *) {

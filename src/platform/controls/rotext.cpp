@@ -1,6 +1,7 @@
 #include "platform/controls/rotext.h"
 
 #include "platform/controls/textpaint.h"
+#include "platform/printer/recording.h"
 
 #include <QPaintDevice>
 #include <QPainter>
@@ -16,7 +17,13 @@ void RoText::setPrinterHDC(QPainter *dc) const {
   const double sx = dc->device()->logicalDpiX();
   const double sy = dc->device()->logicalDpiY();
   const QRectF box(printLeft_ * sx, printTop_ * sy, printWidth_ * sx, printHeight_ * sy);
-  drawRotatedText(*dc, box, caption_, font(), bgrColor(foreColor_), angle_, Qt::AlignCenter);
+  const auto draw = [box, caption = caption_, font = font(), color = bgrColor(foreColor_),
+                     angle = double(angle_)](QPainter &p) {
+    drawRotatedText(p, box, caption, font, color, angle, Qt::AlignCenter);
+  };
+  // On a recorded page the caption is laid out once, where the page is written.
+  if (PageRecording::defer(*dc, draw)) return;
+  draw(*dc);
 }
 
 }  // namespace platform

@@ -162,6 +162,18 @@ PageRecording::~PageRecording() = default;
 
 QPaintEngine *PageRecording::paintEngine() const { return engine_.get(); }
 
+bool PageRecording::defer(QPainter &painter, Op draw) {
+  auto *page = dynamic_cast<PageRecording *>(painter.device());
+  if (!page) return false;
+  page->add([draw = std::move(draw)](QPainter &p) {
+    p.save();
+    p.setTransform(QTransform());
+    draw(p);
+    p.restore();
+  });
+  return true;
+}
+
 void PageRecording::play(QPainter &painter) const {
   painter.save();
   const QTransform base = painter.transform();

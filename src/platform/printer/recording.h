@@ -30,6 +30,13 @@ class PageRecording : public QPaintDevice {
   using Op = std::function<void(QPainter &)>;
   void add(Op op) { ops_.push_back(std::move(op)); }
 
+  // When `painter` records a page, keeps `draw` to run as it stands when the page is played,
+  // on a painter whose transform is the page's own (the device's dots), and answers true;
+  // otherwise does nothing. The drawing then measures and lays itself out once, on the
+  // device it lands on, instead of being laid out here and again there. `draw` must keep
+  // the painter's state as it found it and own everything it uses.
+  static bool defer(QPainter &painter, Op draw);
+
  protected:
   int metric(PaintDeviceMetric m) const override;
 
