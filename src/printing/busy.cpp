@@ -13,15 +13,22 @@ BusyScope::~BusyScope() { --w_.busy_depth; }
 
 namespace {
 
-// The object belongs to the main window: one of its widgets, its window, or one of its
-// actions (menu items and their shortcuts).
+bool owned_by(const wysiwyg &w, const QObject *o) {
+  for (; o; o = o->parent())
+    if (o == &w) return true;
+  return false;
+}
+
+// The object belongs to the main window: one of its widgets, its menus, its window, or one
+// of its actions (menu items and their shortcuts). Dialogs of their own (a message box the
+// run shows) do not.
 bool of_main_window(const wysiwyg &w, QObject *o) {
-  if (auto *widget = qobject_cast<QWidget *>(o)) return widget->window() == &w;
-  if (auto *window = qobject_cast<QWindow *>(o)) return window == w.windowHandle();
-  if (qobject_cast<QAction *>(o)) {
-    for (QObject *p = o->parent(); p; p = p->parent())
-      if (auto *widget = qobject_cast<QWidget *>(p)) return widget->window() == &w;
+  if (auto *widget = qobject_cast<QWidget *>(o)) {
+    const QWidget *window = widget->window();
+    return window == &w || (window->windowType() == Qt::Popup && owned_by(w, window));
   }
+  if (auto *window = qobject_cast<QWindow *>(o)) return window == w.windowHandle();
+  if (qobject_cast<QAction *>(o)) return owned_by(w, o);
   return false;
 }
 

@@ -107,6 +107,8 @@ void TemplateApp::answerMapping() {
       clickItem(m.lst_data_fields, m.lst_data_fields->row(data[0]));
       click(m.cmdMap);
     }
+    // A click on an entry runs the OK rule when everything was mapped before.
+    if (m.lst_tmp_fields->count() > 0) clickItem(m.lst_tmp_fields, 0);
     click(m.cmdOk);
   });
 }

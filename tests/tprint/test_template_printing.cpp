@@ -1,0 +1,439 @@
+// Printing merge templates from the real main window, as a user does: File > Print, the
+// merge-source, mapping and serial dialogs answered through the ui double, on the page-image
+// printer (every document kept with its state) and on Qt's printer writing PDF files. Every
+// printed barcode is read back with zbar, label by label, and compared with its record.
+#include "template_app.h"
+
+#include "../printing/print_support.h"
+#include "app/page_surface.h"
+#include "platform/barcode/barcode.h"
+#include "platform/controls/xlabel.h"
+#include "platform/database.h"
+#include "platform/dialogs/common_dialog.h"
+#include "platform/forms/frames.h"
+#include "platform/printer/image_printer.h"
+#include "printing/print_page.h"
+#include "support/decode.h"
+
+#include <QAction>
+#include <QDir>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <zbar.h>
+
+#include <cmath>
+#include <functional>
+
+using platform::ImagePrinter;
+using State = ImagePrinter::Document::State;
+
+namespace {
+
+constexpr int kDpi = 300;
+const QString kStatus = QStringLiteral("Printing.  Press Esc to Cancel");
+
+// The page-image printer, with a step of the test's own run as each document begins (the
+// user acting while the run goes on).
+class WatchedPrinter : public ImagePrinter {
+ public:
+  WatchedPrinter() : ImagePrinter(kDpi) {}
+  std::function<void(int n)> onBegin;  // n: the document beginning, from 1
+
+ protected:
+  QPaintDevice *beginDocument() override {
+    const int n = int(documents.size()) + 1;
+    QPaintDevice *d = ImagePrinter::beginDocument();
+    if (onBegin) onBegin(n);
+    return d;
+  }
+};
+
+}  // namespace
+
+class TestTemplatePrinting : public QObject {
+  Q_OBJECT
+ private slots:
+  void init();
+  void cleanup();
+  void workedExample();
+  void serialValues_data();
+  void serialValues();
+  void noBoundFields_data();
+  void noBoundFields();
+  void startLabelBeyondTheSheet();
+  void hiddenBarcodeBeforeBoundOnes();
+  void mergeAndSerialTogether();
+  void escDuringSecondSheet();
+  void refusedValueStopsTheRun();
+  void counterWriteFailureStopsTheRun();
+  void hundredRecordsToPdf();
+  void killedRunLeavesNoHalfFile();
+
+ private:
+  wysiwyg &w() { return app->main(); }
+  WatchedPrinter &printer() { return static_cast<WatchedPrinter &>(*w().Printer); }
+  // The symbol on each label of a page (label-rectangle list order), "" where there is none;
+  // with two symbols on a label they are joined by "|" from left to right.
+  QStringList labelCodes(const QImage &page);
+  QList<State> states();
+  platform::BarCode &idBarcode(const QString &tag = QStringLiteral("1id"), double dx = 0.1, double dy = 0.1);
+
+  std::unique_ptr<TemplateApp> app;
+};
+
+void TestTemplatePrinting::init() {
+  app = std::make_unique<TemplateApp>();
+  QVERIFY(app->ok);
+  w().show();
+  w().Printer = std::make_shared<WatchedPrinter>();
+}
+
+void TestTemplatePrinting::cleanup() { app.reset(); }
+
+platform::BarCode &TestTemplatePrinting::idBarcode(const QString &tag, double dx, double dy) {
+  platform::BarCode &b = app->barcode(tag, 11, QStringLiteral("DESIGN"), app->x0() + dx, app->y0() + dy);
+  b.setScaleNarrowBarWidth(15);
+  return b;
+}
+
+QStringList TestTemplatePrinting::labelCodes(const QImage &page) {
+  QStringList codes;
+  for (int i = 0; i < w().List3->count(); ++i) {
+    const QString e = w().List3->item(i)->text();
+    const double l = e.mid(7, 7).toDouble(), t = e.mid(14, 7).toDouble(), r = e.mid(21, 7).toDouble(),
+                 b = e.mid(28, 7).toDouble();
+    const QRect box(int(l * kDpi), int(t * kDpi), int((r - l) * kDpi), int((b - t) * kDpi));
+    const QImage label = page.copy(box);
+    QStringList found = zbarDecode(label, zbar::ZBAR_CODE128);
+    if (found.size() > 1) {
+      // Two symbols: each half alone, from left to right.
+      const int half = label.width() / 2;
+      found = zbarDecode(label.copy(0, 0, half, label.height()), zbar::ZBAR_CODE128) +
+              zbarDecode(label.copy(half, 0, label.width() - half, label.height()), zbar::ZBAR_CODE128);
+    }
+    codes << found.join(QLatin1Char('|'));
+  }
+  return codes;
+}
+
+QList<State> TestTemplatePrinting::states() {
+  QList<State> s;
+  for (const ImagePrinter::Document &d : printer().documents) s << d.state;
+  return s;
+}
+
+void TestTemplatePrinting::workedExample() {
+  // 30-label stock, starting label 29, copies 2, two records.
+  platform::BarCode &code = idBarcode();
+  platform::XLabel &name = app->text(QStringLiteral("1name"), QStringLiteral("Design name"), app->x0() + 0.1,
+                                     app->y0() + 0.6, 2, 0.25);
+  const QString file = app->writeMergeFile(QStringLiteral("two.txt"), QStringLiteral("id,name"),
+                                           {QStringLiteral("R0001,Ann"), QStringLiteral("R0002,Bob")});
+  app->setUp(2, 29);
+  app->answerMergeFile(file);
+  app->answerMapping();
+  app->answerPrinter();
+  int pageTypeDuring = 0;
+  printer().onBegin = [&](int) { pageTypeDuring = app->pg().cur_page_type; };
+  app->filePrint();
+
+  QVERIFY2(app->ui.boxes.isEmpty(), qPrintable(app->ui.texts().join(QLatin1Char('|'))));
+  QCOMPARE(app->ui.modalsShown,
+           (QStringList{QStringLiteral("frmPrintSetup"), QStringLiteral("frm_merge_source"),
+                        QStringLiteral("frm_map_flds")}));
+  QCOMPARE(states(), (QList<State>{State::Ended, State::Ended}));  // no third job
+  QStringList sheet1(30), sheet2(30);
+  sheet1[28] = sheet1[29] = QStringLiteral("R0001");
+  sheet2[0] = sheet2[1] = QStringLiteral("R0002");
+  QCOMPARE(labelCodes(printer().documents[0].pages[0]), sheet1);
+  QCOMPARE(labelCodes(printer().documents[1].pages[0]), sheet2);
+  // Record 2's name printed on label 1 of the second sheet, where the design has its text.
+  const QRect nameBox(int((app->x0() + 0.1) * kDpi), int((app->y0() + 0.6) * kDpi), 2 * kDpi, kDpi / 4);
+  QVERIFY(!inkBox(printer().documents[1].pages[0], nameBox).isEmpty());
+  QVERIFY(inkBox(printer().documents[1].pages[0], nameBox.translated(0, kDpi * 2)).isEmpty());
+
+  // The page read as a label page while it printed; now a template with its design texts.
+  QCOMPARE(pageTypeDuring, 1);
+  QCOMPARE(app->pg().cur_page_type, int16_t(2));
+  QCOMPARE(code.text(), QStringLiteral("DESIGN"));
+  QCOMPARE(name.caption(), QStringLiteral("Design name"));
+  QCOMPARE(w().statusText(), kStatus);
+  QCOMPARE(app->ui.mousePointer(), platform::PointerNormal);
+  QCOMPARE(w().busy_depth, 0);
+
+  // A second print skips the merge-source dialog and shows the mapping again.
+  app->ui.modalsShown.clear();
+  app->answerMapping();
+  app->answerPrinter();
+  app->filePrint();
+  QCOMPARE(app->ui.modalsShown, QStringList{QStringLiteral("frm_map_flds")});
+  QCOMPARE(printer().documents.size(), 4);
+}
+
+void TestTemplatePrinting::serialValues_data() {
+  QTest::addColumn<int>("start");
+  QTest::addColumn<int>("count");
+  QTest::addColumn<QStringList>("printed");
+  QTest::newRow("start 100 count 3") << 100 << 3
+                                     << QStringList{QStringLiteral("SN100/A"), QStringLiteral("SN101/A"),
+                                                    QStringLiteral("SN102/A")};
+  // A counter of 0 prints its digit.
+  QTest::newRow("start 0") << 0 << 2 << QStringList{QStringLiteral("SN0/A"), QStringLiteral("SN1/A")};
+  QTest::newRow("negative") << -1 << 2 << QStringList{QStringLiteral("SN-1/A"), QStringLiteral("SN0/A")};
+}
+
+void TestTemplatePrinting::serialValues() {
+  QFETCH(int, start);
+  QFETCH(int, count);
+  QFETCH(QStringList, printed);
+  idBarcode(QStringLiteral("2"));
+  app->answerSerialManual(start, count, QStringLiteral("SN"), QStringLiteral("/A"));
+  app->answerPrinter();
+  app->filePrint();
+  QVERIFY2(app->ui.boxes.isEmpty(), qPrintable(app->ui.texts().join(QLatin1Char('|'))));
+  QCOMPARE(states(), QList<State>{State::Ended});
+  QStringList expected(30);
+  for (int i = 0; i < printed.size(); ++i) expected[i] = printed[i];
+  QCOMPARE(labelCodes(printer().documents[0].pages[0]), expected);
+  QCOMPARE(counter_digits(0.4), QStringLiteral("0"));
+  QCOMPARE(counter_digits(-0.4), QStringLiteral("0"));
+  QCOMPARE(counter_digits(1e20), QStringLiteral("100000000000000000000"));
+}
+
+void TestTemplatePrinting::noBoundFields_data() {
+  QTest::addColumn<int>("copies");
+  QTest::newRow("copies 1") << 1;
+  QTest::newRow("copies 3") << 3;
+}
+
+void TestTemplatePrinting::noBoundFields() {
+  QFETCH(int, copies);
+  idBarcode(QStringLiteral("3"));
+  app->setUp(copies, 1);
+  app->answerPrinter();
+  app->filePrint();
+  if (copies == 1) {
+    QCOMPARE(app->ui.texts(), QStringList{QStringLiteral("No merge or serial forms to print")});
+    QVERIFY(printer().documents.isEmpty());
+    QVERIFY(app->ui.commonDialogsShown.isEmpty());
+    return;
+  }
+  QVERIFY2(app->ui.boxes.isEmpty(), qPrintable(app->ui.texts().join(QLatin1Char('|'))));
+  QCOMPARE(states(), QList<State>{State::Ended});
+  QStringList expected(30);
+  expected[0] = expected[1] = expected[2] = QStringLiteral("DESIGN");
+  QCOMPARE(labelCodes(printer().documents[0].pages[0]), expected);
+}
+
+void TestTemplatePrinting::startLabelBeyondTheSheet() {
+  // Set on a larger sheet, kept when the stock changed.
+  idBarcode(QStringLiteral("2"));
+  app->answerSerialManual(1, 5);
+  app->pg().start_label = 31;
+  app->answerPrinter();
+  app->filePrint();
+  QCOMPARE(app->ui.texts(), QStringList{QStringLiteral("The starting label is beyond the last label on the page")});
+  QVERIFY(app->ui.commonDialogsShown.isEmpty());  // caught before the printer dialog
+  QVERIFY(printer().documents.isEmpty());
+  QCOMPARE(app->pg().cur_page_type, int16_t(2));
+}
+
+void TestTemplatePrinting::hiddenBarcodeBeforeBoundOnes() {
+  platform::BarCode &gone = idBarcode(QStringLiteral("1code"));
+  gone.hide();  // deleted
+  idBarcode(QStringLiteral("1id"), 0.05);
+  idBarcode(QStringLiteral("1code"), 1.35);
+  const QString file =
+      app->writeMergeFile(QStringLiteral("h.txt"), QStringLiteral("id,code"),
+                          {QStringLiteral("A1,X1"), QStringLiteral("A2,X2"), QStringLiteral("A3,X3")});
+  app->answerMergeFile(file);
+  app->answerMapping();
+  app->answerPrinter();
+  app->filePrint();
+  QVERIFY2(app->ui.boxes.isEmpty(), qPrintable(app->ui.texts().join(QLatin1Char('|'))));
+  QStringList expected(30);
+  expected[0] = QStringLiteral("A1|X1");
+  expected[1] = QStringLiteral("A2|X2");
+  expected[2] = QStringLiteral("A3|X3");
+  QCOMPARE(labelCodes(printer().documents[0].pages[0]), expected);
+  QCOMPARE(gone.text(), QStringLiteral("DESIGN"));
+}
+
+void TestTemplatePrinting::mergeAndSerialTogether() {
+  // Five records, serial count 2: the data decides the end, the numbers run on.
+  idBarcode(QStringLiteral("1id"), 0.05);
+  idBarcode(QStringLiteral("2"), 1.35);
+  QStringList records;
+  for (int r = 1; r <= 5; ++r) records << QStringLiteral("M%1").arg(r);
+  const QString file = app->writeMergeFile(QStringLiteral("m.txt"), QStringLiteral("id"), records);
+  app->answerMergeFile(file);
+  app->answerMapping();
+  app->answerSerialManual(7, 2);
+  app->answerPrinter();
+  app->filePrint();
+  QVERIFY2(app->ui.boxes.isEmpty(), qPrintable(app->ui.texts().join(QLatin1Char('|'))));
+  QCOMPARE(app->ui.modalsShown, (QStringList{QStringLiteral("frm_merge_source"), QStringLiteral("frm_map_flds"),
+                                             QStringLiteral("frm_serial_source")}));
+  QStringList expected(30);
+  for (int r = 1; r <= 5; ++r) expected[r - 1] = QStringLiteral("M%1|%2").arg(r).arg(6 + r);
+  QCOMPARE(labelCodes(printer().documents[0].pages[0]), expected);
+}
+
+void TestTemplatePrinting::escDuringSecondSheet() {
+  // A counter row, and a user who clicks about, presses keys and tries to quit while the
+  // second sheet prints, then presses Esc.
+  platform::BarCode &code = idBarcode(QStringLiteral("2"));
+  app->addCounter(QStringLiteral("Boxes"), 100);
+  app->answerSerialCounter(QStringLiteral("Boxes"), 200);
+  app->answerPrinter();
+  QVariant startDuringSheet2;
+  QAction *exit = w().menuItem(QStringLiteral("mnuexit"));
+  printer().onBegin = [&](int n) {
+    if (n != 2) return;
+    startDuringSheet2 = app->counterStart(QStringLiteral("Boxes"));
+    app->prog->design.cur_kind = QStringLiteral("barcode");
+    app->prog->design.cur_barcode = int16_t(app->prog->design.next_barcode - 1);
+    QTest::mouseClick(w().cmdclearpage, Qt::LeftButton);
+    QTest::keyClick(&w(), Qt::Key_Delete);
+    QTest::keyClick(&w(), Qt::Key_F, Qt::AltModifier);
+    QCoreApplication::postEvent(w().cmdclearpage,
+                                new QMouseEvent(QEvent::MouseButtonPress, QPointF(3, 3), QPointF(3, 3),
+                                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(w().cmdclearpage,
+                                new QMouseEvent(QEvent::MouseButtonRelease, QPointF(3, 3), QPointF(3, 3),
+                                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    QVERIFY(!w().close());  // the close button
+    QShortcutEvent shortcut(QKeySequence(Qt::CTRL | Qt::Key_C), 0, false);
+    QCoreApplication::sendEvent(exit, &shortcut);
+    QCoreApplication::postEvent(&w(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+  };
+  app->filePrint();
+  QCoreApplication::processEvents();  // nothing refused comes back after the run
+
+  QVERIFY2(app->ui.boxes.isEmpty(), qPrintable(app->ui.texts().join(QLatin1Char('|'))));
+  QVERIFY(!app->ui.ended);
+  QVERIFY(w().isVisible());
+  QVERIFY(shown(code));
+  QCOMPARE(app->prog->design.next_barcode, int16_t(3));
+  // The first sheet printed, the second did not; the row moved on as sheet 1 ended, and at
+  // the end past the label printed on the discarded sheet.
+  QCOMPARE(states(), (QList<State>{State::Ended, State::Killed}));
+  QStringList expected;
+  for (int i = 0; i < 30; ++i) expected << QString::number(100 + i);
+  QCOMPARE(labelCodes(printer().documents[0].pages[0]), expected);
+  QCOMPARE(startDuringSheet2.toDouble(), 130.0);
+  QCOMPARE(app->counterStart(QStringLiteral("Boxes")).toDouble(), 131.0);
+  QVERIFY(w().statusText().isEmpty());
+  QCOMPARE(w().busy_depth, 0);
+  // Input is taken again.
+  QTest::mouseClick(w().cmdclearpage, Qt::LeftButton);
+  QCOMPARE(app->ui.texts(), QStringList{QStringLiteral("Are you sure you wish to clear the page")});
+}
+
+void TestTemplatePrinting::refusedValueStopsTheRun() {
+  // EAN 13 takes digits only: record 2's letters would print record 1's symbol again.
+  app->barcode(QStringLiteral("1id"), 9, QStringLiteral("400638133393"), app->x0() + 0.1, app->y0() + 0.1)
+      .setScaleNarrowBarWidth(15);
+  const QString file = app->writeMergeFile(
+      QStringLiteral("e.txt"), QStringLiteral("id"),
+      {QStringLiteral("590123412345"), QStringLiteral("59012341234X"), QStringLiteral("400638133393")});
+  app->setUp(1, 30);
+  app->answerMergeFile(file);
+  app->answerMapping();
+  app->answerPrinter();
+  app->filePrint();
+  QCOMPARE(app->ui.texts(), QStringList{QStringLiteral("Record 2: the value \"59012341234X\" cannot be printed in "
+                                                       "this barcode. Printing stopped.")});
+  QCOMPARE(states(), (QList<State>{State::Ended, State::Killed}));
+  const QStringList codes = zbarDecode(printer().documents[0].pages[0]);
+  QCOMPARE(codes, QStringList{QStringLiteral("5901234123457")});
+  QCOMPARE(app->pg().cur_page_type, int16_t(2));
+  QVERIFY(w().statusText().isEmpty());
+}
+
+void TestTemplatePrinting::counterWriteFailureStopsTheRun() {
+  idBarcode(QStringLiteral("2"));
+  app->addCounter(QStringLiteral("Gone"), 1);
+  app->answerSerialCounter(QStringLiteral("Gone"), 100);
+  app->answerPrinter();
+  printer().onBegin = [&](int n) {
+    if (n == 2)
+      platform::Database::open(app->env.databasePath())->execute(QStringLiteral("DELETE FROM serial_tags"), {});
+  };
+  app->filePrint();
+  // Sheet 2 could not move the counter on: it is kept back, and the run stops there.
+  QCOMPARE(states(), (QList<State>{State::Ended, State::Withheld, State::Killed}));
+  QCOMPARE(app->ui.boxes.size(), 1);
+  QVERIFY2(app->ui.texts().value(0).contains(QStringLiteral("update_serial_start")),
+           qPrintable(app->ui.texts().value(0)));
+  QCOMPARE(app->pg().cur_page_type, int16_t(2));
+}
+
+void TestTemplatePrinting::hundredRecordsToPdf() {
+  // A user's run on Qt's own printer: 100 records to PDF files, four sheets of up to 30.
+  w().Printer.reset();
+  idBarcode();
+  QStringList records;
+  for (int r = 1; r <= 100; ++r) records << QStringLiteral("ID%1").arg(r, 3, 10, QLatin1Char('0'));
+  const QString file = app->writeMergeFile(QStringLiteral("h.txt"), QStringLiteral("id"), records);
+  const QString pdf = app->env.path(QStringLiteral("out/labels.pdf"));
+  QDir().mkpath(app->env.path(QStringLiteral("out")));
+  app->answerMergeFile(file);
+  app->answerMapping();
+  app->answerPrinter(pdf);
+  app->filePrint();
+  QVERIFY2(app->ui.boxes.isEmpty(), qPrintable(app->ui.texts().join(QLatin1Char('|'))));
+  QCOMPARE(QDir(app->env.path(QStringLiteral("out"))).entryList(QDir::Files | QDir::Hidden),
+           (QStringList{QStringLiteral("labels-2.pdf"), QStringLiteral("labels-3.pdf"), QStringLiteral("labels-4.pdf"),
+                        QStringLiteral("labels.pdf")}));
+  QStringList printed;
+  for (int s = 1; s <= 4; ++s) {
+    const QString name = s == 1 ? pdf : app->env.path(QStringLiteral("out/labels-%1.pdf").arg(s));
+    const QList<QImage> pages = rasterize(name, kDpi);
+    QCOMPARE(pages.size(), 1);
+    for (const QString &c : labelCodes(pages[0]))
+      if (!c.isEmpty()) printed << c;
+  }
+  QCOMPARE(printed, records);
+}
+
+void TestTemplatePrinting::killedRunLeavesNoHalfFile() {
+#ifndef ZORBEL_BENCH_MERGE_PRINT
+  QSKIP("built without the benchmarks");
+#else
+  // The program killed at any instant of a run: every file under a final name is a whole
+  // PDF, and they are the first sheets in order, with no gap.
+  const QString records = app->env.path(QStringLiteral("r.txt"));
+  QCOMPARE(QProcess::execute(QStringLiteral(ZORBEL_BENCH_MERGE_PRINT),
+                             {QStringLiteral("--write"), QStringLiteral("3000"), records}),
+           0);
+  for (int round = 0; round < 6; ++round) {
+    const QString out = app->env.path(QStringLiteral("kill%1").arg(round));
+    QProcess run;
+    run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    run.start(QStringLiteral(ZORBEL_BENCH_MERGE_PRINT), {records, out});
+    QVERIFY(run.waitForStarted());
+    QTest::qWait(150 + int(QRandomGenerator::global()->bounded(400)));
+    run.kill();
+    run.waitForFinished();
+    const QRegularExpression series(QStringLiteral("^labels(-([0-9]+))?\\.pdf$"));
+    QList<int> numbers;
+    for (const QString &f : QDir(out).entryList(QDir::Files)) {
+      const QRegularExpressionMatch m = series.match(f);
+      if (!m.hasMatch()) continue;
+      numbers << (m.captured(2).isEmpty() ? 1 : m.captured(2).toInt());
+      QCOMPARE(pdfInfo(QDir(out).filePath(f)).pages, 1);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    for (int i = 0; i < numbers.size(); ++i) QCOMPARE(numbers[i], i + 1);
+  }
+#endif
+}
+
+QTEST_MAIN(TestTemplatePrinting)
+#include "test_template_printing.moc"
