@@ -6,6 +6,7 @@
 
 #include "../printing/print_support.h"
 #include "app/page_surface.h"
+#include "merge/merge_run.h"
 #include "platform/barcode/barcode.h"
 #include "platform/controls/xlabel.h"
 #include "platform/database.h"
@@ -63,6 +64,7 @@ class TestTemplatePrinting : public QObject {
   void workedExample();
   void serialValues_data();
   void serialValues();
+  void sourceFailures();
   void noBoundFields_data();
   void noBoundFields();
   void startLabelBeyondTheSheet();
@@ -178,31 +180,76 @@ void TestTemplatePrinting::workedExample() {
 void TestTemplatePrinting::serialValues_data() {
   QTest::addColumn<int>("start");
   QTest::addColumn<int>("count");
-  QTest::addColumn<QStringList>("printed");
-  QTest::newRow("start 100 count 3") << 100 << 3
+  QTest::addColumn<int>("startLabel");
+  QTest::addColumn<QStringList>("printed");  // from the starting label on
+  QTest::addColumn<int>("sheets");
+  QTest::newRow("start 100 count 3") << 100 << 3 << 1
                                      << QStringList{QStringLiteral("SN100/A"), QStringLiteral("SN101/A"),
-                                                    QStringLiteral("SN102/A")};
+                                                    QStringLiteral("SN102/A")}
+                                     << 1;
   // A counter of 0 prints its digit.
-  QTest::newRow("start 0") << 0 << 2 << QStringList{QStringLiteral("SN0/A"), QStringLiteral("SN1/A")};
-  QTest::newRow("negative") << -1 << 2 << QStringList{QStringLiteral("SN-1/A"), QStringLiteral("SN0/A")};
+  QTest::newRow("start 0") << 0 << 2 << 1 << QStringList{QStringLiteral("SN0/A"), QStringLiteral("SN1/A")} << 1;
+  QTest::newRow("negative") << -1 << 2 << 1 << QStringList{QStringLiteral("SN-1/A"), QStringLiteral("SN0/A")} << 1;
+  // The last label of a sheet: the run ends with that sheet; the next, begun, holds nothing.
+  QTest::newRow("ends with a full sheet") << 5 << 1 << 30 << QStringList{QStringLiteral("SN5/A")} << 1;
+  QTest::newRow("on to the next sheet")
+      << 5 << 2 << 30 << QStringList{QStringLiteral("SN5/A"), QStringLiteral("SN6/A")} << 2;
 }
 
 void TestTemplatePrinting::serialValues() {
   QFETCH(int, start);
   QFETCH(int, count);
+  QFETCH(int, startLabel);
   QFETCH(QStringList, printed);
+  QFETCH(int, sheets);
   idBarcode(QStringLiteral("2"));
+  app->setUp(1, startLabel);
   app->answerSerialManual(start, count, QStringLiteral("SN"), QStringLiteral("/A"));
   app->answerPrinter();
   app->filePrint();
   QVERIFY2(app->ui.boxes.isEmpty(), qPrintable(app->ui.texts().join(QLatin1Char('|'))));
-  QCOMPARE(states(), QList<State>{State::Ended});
-  QStringList expected(30);
-  for (int i = 0; i < printed.size(); ++i) expected[i] = printed[i];
-  QCOMPARE(labelCodes(printer().documents[0].pages[0]), expected);
+  QList<State> ended(sheets, State::Ended);
+  if (startLabel + printed.size() - 1 == 30) ended << State::Killed;  // never sent
+  QCOMPARE(states(), ended);
+  QStringList all;
+  for (int s = 0; s < sheets; ++s) all << labelCodes(printer().documents[s].pages[0]);
+  QStringList expected(30 * sheets);
+  for (int i = 0; i < printed.size(); ++i) expected[startLabel - 1 + i] = printed[i];
+  QCOMPARE(all, expected);
   QCOMPARE(counter_digits(0.4), QStringLiteral("0"));
   QCOMPARE(counter_digits(-0.4), QStringLiteral("0"));
   QCOMPARE(counter_digits(1e20), QStringLiteral("100000000000000000000"));
+}
+
+void TestTemplatePrinting::sourceFailures() {
+  // The merge file gone, then a counter that is not there: nothing prints, and the merge
+  // file is not left open.
+  idBarcode(QStringLiteral("1id"));
+  idBarcode(QStringLiteral("2"), 1.35);
+  const QString file = app->writeMergeFile(QStringLiteral("f.txt"), QStringLiteral("id"), {QStringLiteral("F1")});
+  app->answerMergeFile(file);
+  app->answerMapping();
+  app->addCounter(QStringLiteral("Real"), 1);
+  app->answerSerialCounter(QStringLiteral("Real"), 5);
+  app->ui.commonDialogAnswers << [&](platform::CommonDialog &, int) {
+    return QFile::rename(file, file + QStringLiteral(".moved"));  // gone since it was chosen
+  };
+  app->filePrint();
+  QCOMPARE(app->ui.texts().value(1), QStringLiteral("Could not open data source for printing"));
+  QVERIFY(!app->ui.texts().contains(QStringLiteral("Could not open serial data source for printing")));
+  QCOMPARE(states(), QList<State>{State::Killed});
+
+  QFile::rename(file + QStringLiteral(".moved"), file);
+  platform::Database::open(app->env.databasePath())->execute(QStringLiteral("DELETE FROM serial_tags"), {});
+  app->ui.boxes.clear();
+  app->answerMapping();
+  app->answerPrinter();
+  app->filePrint();
+  QCOMPARE(app->ui.texts().value(1), QStringLiteral("Could not open serial data source for printing"));
+  QCOMPARE(states(), (QList<State>{State::Killed, State::Killed}));
+  QVERIFY(!w().merge_run->file10);
+  QCOMPARE(app->pg().cur_page_type, int16_t(2));
+  QCOMPARE(app->ui.mousePointer(), platform::PointerNormal);
 }
 
 void TestTemplatePrinting::noBoundFields_data() {
