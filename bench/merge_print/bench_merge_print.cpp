@@ -32,8 +32,8 @@ int write_records(int n, const QString &path) {
   f.write("id,name,street\r\n");
   QByteArray line;
   for (int r = 1; r <= n; ++r) {
-    line = QByteArray::number(100000 + r) + ",Customer " + QByteArray::number(r) + "," + QByteArray::number(r % 997 + 1) +
-           " Main Street\r\n";
+    line = QByteArray::number(100000 + r) + ",Customer " + QByteArray::number(r) + "," +
+           QByteArray::number(r % 997 + 1) + " Main Street\r\n";
     f.write(line);
   }
   return 0;

@@ -32,9 +32,7 @@ bool of_main_window(const wysiwyg &w, QObject *o) {
   return false;
 }
 
-bool is_escape(const QEvent *event) {
-  return static_cast<const QKeyEvent *>(event)->key() == Qt::Key_Escape;
-}
+bool is_escape(const QEvent *event) { return static_cast<const QKeyEvent *>(event)->key() == Qt::Key_Escape; }
 
 }  // namespace
 

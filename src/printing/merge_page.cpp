@@ -214,10 +214,11 @@ void merge_page(Program &prog) {
         b->setText(value);
       } catch (const platform::RuntimeError &) {
         refused = true;
-        prog.ui.msgBox(QStringLiteral("Record %1: the value \"%2\" cannot be printed in this barcode. Printing stopped.")
-                           .arg(item)
-                           .arg(value),
-                       platform::mb::OKOnly);
+        prog.ui.msgBox(
+            QStringLiteral("Record %1: the value \"%2\" cannot be printed in this barcode. Printing stopped.")
+                .arg(item)
+                .arg(value),
+            platform::mb::OKOnly);
       }
       dg.skip_bar_resize = false;
     }

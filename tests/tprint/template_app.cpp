@@ -19,8 +19,8 @@
 #include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
-#include <QToolButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -46,8 +46,7 @@ TemplateApp::TemplateApp() {
 double TemplateApp::x0() const { return val(main().List3->item(0)->text().mid(7, 7)); }
 double TemplateApp::y0() const { return val(main().List3->item(0)->text().mid(14, 7)); }
 
-platform::BarCode &TemplateApp::barcode(const QString &tag, int type, const QString &text, double left,
-                                        double top) {
+platform::BarCode &TemplateApp::barcode(const QString &tag, int type, const QString &text, double left, double top) {
   design_globals &dg = prog->design;
   platform::BarCode &b = main().BarCode1.load(dg.next_barcode++);
   b.setBarCodeType(type);
@@ -60,8 +59,8 @@ platform::BarCode &TemplateApp::barcode(const QString &tag, int type, const QStr
   return b;
 }
 
-platform::XLabel &TemplateApp::text(const QString &tag, const QString &caption, double left, double top,
-                                    double width, double height) {
+platform::XLabel &TemplateApp::text(const QString &tag, const QString &caption, double left, double top, double width,
+                                    double height) {
   design_globals &dg = prog->design;
   platform::XLabel &t = main().text1.load(dg.next_text++);
   t.setCaption(caption);

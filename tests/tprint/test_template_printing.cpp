@@ -132,8 +132,8 @@ QList<State> TestTemplatePrinting::states() {
 void TestTemplatePrinting::workedExample() {
   // 30-label stock, starting label 29, copies 2, two records.
   platform::BarCode &code = idBarcode();
-  platform::XLabel &name = app->text(QStringLiteral("1name"), QStringLiteral("Design name"), app->x0() + 0.1,
-                                     app->y0() + 0.6, 2, 0.25);
+  platform::XLabel &name =
+      app->text(QStringLiteral("1name"), QStringLiteral("Design name"), app->x0() + 0.1, app->y0() + 0.6, 2, 0.25);
   const QString file = app->writeMergeFile(QStringLiteral("two.txt"), QStringLiteral("id,name"),
                                            {QStringLiteral("R0001,Ann"), QStringLiteral("R0002,Bob")});
   app->setUp(2, 29);
@@ -145,9 +145,8 @@ void TestTemplatePrinting::workedExample() {
   app->filePrint();
 
   QVERIFY2(app->ui.boxes.isEmpty(), qPrintable(app->ui.texts().join(QLatin1Char('|'))));
-  QCOMPARE(app->ui.modalsShown,
-           (QStringList{QStringLiteral("frmPrintSetup"), QStringLiteral("frm_merge_source"),
-                        QStringLiteral("frm_map_flds")}));
+  QCOMPARE(app->ui.modalsShown, (QStringList{QStringLiteral("frmPrintSetup"), QStringLiteral("frm_merge_source"),
+                                             QStringLiteral("frm_map_flds")}));
   QCOMPARE(states(), (QList<State>{State::Ended, State::Ended}));  // no third job
   QStringList sheet1(30), sheet2(30);
   sheet1[28] = sheet1[29] = QStringLiteral("R0001");
@@ -192,8 +191,8 @@ void TestTemplatePrinting::serialValues_data() {
   QTest::newRow("negative") << -1 << 2 << 1 << QStringList{QStringLiteral("SN-1/A"), QStringLiteral("SN0/A")} << 1;
   // The last label of a sheet: the run ends with that sheet; the next, begun, holds nothing.
   QTest::newRow("ends with a full sheet") << 5 << 1 << 30 << QStringList{QStringLiteral("SN5/A")} << 1;
-  QTest::newRow("on to the next sheet")
-      << 5 << 2 << 30 << QStringList{QStringLiteral("SN5/A"), QStringLiteral("SN6/A")} << 2;
+  QTest::newRow("on to the next sheet") << 5 << 2 << 30 << QStringList{QStringLiteral("SN5/A"), QStringLiteral("SN6/A")}
+                                        << 2;
 }
 
 void TestTemplatePrinting::serialValues() {
@@ -295,9 +294,8 @@ void TestTemplatePrinting::hiddenBarcodeBeforeBoundOnes() {
   gone.hide();  // deleted
   idBarcode(QStringLiteral("1id"), 0.05);
   idBarcode(QStringLiteral("1code"), 1.35);
-  const QString file =
-      app->writeMergeFile(QStringLiteral("h.txt"), QStringLiteral("id,code"),
-                          {QStringLiteral("A1,X1"), QStringLiteral("A2,X2"), QStringLiteral("A3,X3")});
+  const QString file = app->writeMergeFile(QStringLiteral("h.txt"), QStringLiteral("id,code"),
+                                           {QStringLiteral("A1,X1"), QStringLiteral("A2,X2"), QStringLiteral("A3,X3")});
   app->answerMergeFile(file);
   app->answerMapping();
   app->answerPrinter();
@@ -349,11 +347,11 @@ void TestTemplatePrinting::escDuringSecondSheet() {
     QTest::keyClick(&w(), Qt::Key_Delete);
     QTest::keyClick(&w(), Qt::Key_F, Qt::AltModifier);
     QCoreApplication::postEvent(w().cmdclearpage,
-                                new QMouseEvent(QEvent::MouseButtonPress, QPointF(3, 3), QPointF(3, 3),
-                                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(w().cmdclearpage,
-                                new QMouseEvent(QEvent::MouseButtonRelease, QPointF(3, 3), QPointF(3, 3),
-                                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+                                new QMouseEvent(QEvent::MouseButtonPress, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton,
+                                                Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(
+        w().cmdclearpage, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton,
+                                          Qt::NoButton, Qt::NoModifier));
     QVERIFY(!w().close());  // the close button
     QShortcutEvent shortcut(QKeySequence(Qt::CTRL | Qt::Key_C), 0, false);
     QCoreApplication::sendEvent(exit, &shortcut);

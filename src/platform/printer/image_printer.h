@@ -28,6 +28,7 @@ class ImagePrinter : public Printer {
   int dpi() const { return dpi_; }
   void setPaperSize(const QSizeF &inches) override { paper_ = inches; }
   QSizeF paperSize() const override { return paper_; }
+
  protected:
   bool runStarting() override;
   QPaintDevice *beginDocument() override;
