@@ -19,4 +19,7 @@ target_sources(zorbel PRIVATE
   app/build_text.h
   app/splash.h app/splash.cpp
   app/about.h app/about.cpp
+  app/clipboard.cpp
+  app/winclip.cpp
+  app/copy_to_all.cpp
 )

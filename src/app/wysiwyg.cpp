@@ -58,6 +58,7 @@ wysiwyg::wysiwyg(Program &program)
   buildObjects();
   buildMenus();
   connectTools();
+  connectClipboards();
   // Key preview: the window sees every key before the focused control.
   qApp->installEventFilter(this);
 }

@@ -6,6 +6,7 @@
 #include "shared/program.h"
 
 #include <QMainWindow>
+#include <QImage>
 #include <QPointer>
 
 #include <functional>
@@ -151,6 +152,32 @@ class wysiwyg : public QMainWindow {
   void cmderase_Click();
   void cmdclearpage_Click();
   void clear_page();
+
+  // ---- clipboards and copy to all ----
+  // The Edit menu's clipboard items (the wysiwyg constructor connects them).
+  void connectClipboards();
+  void mnucut_click();
+  void mnucopy_click();
+  void mnupaste_Click();
+  void mnucleariclip_Click();
+  void mnucutwin_click();
+  void mnucopywin_click();
+  void mnupastewin_Click();
+  void mnuclearwclip_Click();
+  void mnucopyall_Click();
+  // -1 when (left, top) lies in label 1 (left and top edges inside, right and bottom outside).
+  int16_t det_control(double top, double left, double height, double width) const;
+  // True when either end of the line lies in label 1.
+  bool det_line(double x1, double y1, double x2, double y2) const;
+  // Copies element `source` of the kind `cntype` ("BARCODE", "LINE", "SHAPE", "PICTURE",
+  // "TEXT") onto labels 2 to n; false when no further element of the kind could be created.
+  bool copy_to_all_labels(int source, const QString &cntype);
+  // A barcode drawn as a bitmap: the symbol at the top left, `margin` inches of background
+  // right of and below it (through Picture4).
+  QImage barcode_bitmap(platform::BarCode &b, double margin);
+  // The selected barcode, text or picture while its element still exists (it may be
+  // hidden); nullptr when nothing is selected or a clear has unloaded it.
+  QWidget *clip_source() const;
 
   // ---- events ----
   void labeltype_Click();
