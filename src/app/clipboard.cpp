@@ -1,10 +1,10 @@
 // The internal clipboard: one object of any kind, held in a hidden holder per kind, with
 // Cut, Copy, Paste and Clear; Copy also hands a copy to the system clipboard.
+#include "platform/clipboard.h"
 #include "app/handles.h"
 #include "app/page_surface.h"
 #include "app/wysiwyg.h"
 #include "platform/barcode/barcode.h"
-#include "platform/clipboard.h"
 #include "platform/controls/xlabel.h"
 #include "platform/forms/frames.h"
 #include "platform/forms/image_box.h"

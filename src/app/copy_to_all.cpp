@@ -34,8 +34,7 @@ T *make_next(ControlArray<T> &array, int index, int highest) {
 }
 
 QString label_entry(const QListWidget &list, int i) {
-  if (i < 0 || i >= list.count())
-    throw platform::RuntimeError(381, QStringLiteral("Invalid property array index"));
+  if (i < 0 || i >= list.count()) throw platform::RuntimeError(381, QStringLiteral("Invalid property array index"));
   return list.item(i)->text();
 }
 
@@ -56,7 +55,7 @@ void wysiwyg::mnucopyall_Click() {
   const ErrorTrap ignore([](int32_t, const QString &) {});
   bool room = true;
   const auto objects = [&](auto &array, const QString &word) {
-    const int bound = word == QLatin1String("BARCODE") ? dg.next_barcode
+    const int bound = word == QLatin1String("BARCODE")   ? dg.next_barcode
                       : word == QLatin1String("PICTURE") ? dg.next_picture
                                                          : dg.next_text;
     for (int i = 0; i < bound && room; ++i) {

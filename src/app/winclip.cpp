@@ -24,9 +24,7 @@ const QString kLine = QStringLiteral("LINE");
 const QString kShape = QStringLiteral("SHAPE");
 
 // Hidden the Linux way: a dot, then hour, minute, second and day, ".~", month.
-QString pasted_file_stem(const QDateTime &now) {
-  return QLatin1Char('.') + now.toString(QStringLiteral("HHmmssdd"));
-}
+QString pasted_file_stem(const QDateTime &now) { return QLatin1Char('.') + now.toString(QStringLiteral("HHmmssdd")); }
 QString pasted_file_suffix(const QDateTime &now) { return QStringLiteral(".~") + now.toString(QStringLiteral("MM")); }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include "shared/error_report.h"
 #include "shared/program.h"
 
-#include <QMainWindow>
 #include <QImage>
+#include <QMainWindow>
 #include <QPointer>
 
 #include <functional>

@@ -32,7 +32,6 @@ QString text();
 // that can be written, creating that folder when missing. An existing file is never
 // replaced: the next free name `stem`-1`suffix`, `stem`-2`suffix`, ... is taken. Returns the
 // file's absolute path; raises Path/File access error (75) when no folder takes it.
-QString writeNewBitmapFile(const QImage &image, const QStringList &folders, const QString &stem,
-                           const QString &suffix);
+QString writeNewBitmapFile(const QImage &image, const QStringList &folders, const QString &stem, const QString &suffix);
 
 }  // namespace platform

@@ -258,8 +258,7 @@ void TestClipboard::pastedShapeIsTheCurrentShape() {
   QCOMPARE(p.style.BorderColor, 0x00FF00);
   QCOMPARE(p.style.FillColor, 0x0000FF);
   QCOMPARE(p.style.FillStyle, int16_t(0));
-  QCOMPARE(QList<double>({p.Left, p.Top, p.Width, p.Height}),
-           QList<double>({corner.x(), corner.y(), 0.5, 0.4}));
+  QCOMPARE(QList<double>({p.Left, p.Top, p.Width, p.Height}), QList<double>({corner.x(), corner.y(), 0.5, 0.4}));
   QCOMPARE(f.dg().cur_kind, QStringLiteral("SHAPE"));
   QCOMPARE(f.dg().cur_shape, int16_t(n));
   const double d = 25.0 / 1550;
