@@ -50,6 +50,7 @@ void wysiwyg::connectTools() {
   press("mnushapes", cmdshape);
   connect(barcodecode, &QLineEdit::textChanged, this, &wysiwyg::barcodecode_Change);
   connect(VSElastic13, &LinePalette::MouseDown, this, &wysiwyg::VSElastic13_MouseDown);
+  connectStorage();
 }
 
 void wysiwyg::barcodecode_Change() { dg.skip_bar_resize = true; }
