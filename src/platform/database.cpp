@@ -214,7 +214,12 @@ Recordset Database::openRecordset(const QString &source, const QVariantList &par
       if (!prepareTable()) fail(QStringLiteral("The table could not be read."), q.lastError().text());
     }
   } else if (isQuery(source)) {
-    if (!q.prepare(source)) fail(QStringLiteral("Syntax error in query."), q.lastError().text());
+    if (!q.prepare(source)) {
+      const QString t = q.lastError().text();
+      if (t.contains(QLatin1String("no such table")))
+        throw RuntimeError(err::DbTableNotFound, QStringLiteral("Couldn't find input table or query. (%1)").arg(t));
+      fail(QStringLiteral("Syntax error in query."), t);
+    }
   } else {
     throw RuntimeError(err::DbTableNotFound, QStringLiteral("Couldn't find input table or query '%1'.").arg(source));
   }

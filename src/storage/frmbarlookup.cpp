@@ -112,24 +112,22 @@ bool frmbarlookup::read_page(const QString &id) {
     // One read of all six tables, so that the page and its objects belong together.
     auto db = platform::Database::open(prog_.design.def_database);
     platform::Transaction snapshot(db, false);
-    const auto point = [&](platform::DataControl *d, const QString &sql, const QVariant &param) {
+    const auto point = [&](platform::DataControl *d, const QString &sql, const QVariantList &params) {
       d->DatabaseName = prog_.design.def_database;
       d->Options = 0;
       d->RecordSource = sql;
-      d->Parameters = {param};
+      d->Parameters = params;
       d->Refresh();
     };
-    point(w.Data2, page_sql::kPageById, page_sql::idNumber(id));
-    w.Data2->Parameters << page_sql::pageType(prog_.print.cur_page_type);
-    w.Data2->Refresh();
+    point(w.Data2, page_sql::kPageById, {page_sql::idNumber(id), page_sql::pageType(prog_.print.cur_page_type)});
     if (w.Data2->recordset().eof()) {
       prog_.ui.msgBox(QStringLiteral("This page is no longer in the database"), platform::mb::OKOnly);
       return false;
     }
-    point(w.Data3, page_sql::kBarcodes, page_sql::idNumber(id));
-    point(w.Data4, page_sql::kTexts, page_sql::idNumber(id));
-    point(w.Data5, page_sql::kPictures, page_sql::idText(id));
-    point(w.Data6, page_sql::kLines, page_sql::idNumber(id));
+    point(w.Data3, page_sql::kBarcodes, {page_sql::idNumber(id)});
+    point(w.Data4, page_sql::kTexts, {page_sql::idNumber(id)});
+    point(w.Data5, page_sql::kPictures, {page_sql::idText(id)});
+    point(w.Data6, page_sql::kLines, {page_sql::idNumber(id)});
     w.open_shapes = db->openRecordset(page_sql::kShapes, {page_sql::idNumber(id)});
     snapshot.commit();
   } catch (const platform::RuntimeError &e) {
