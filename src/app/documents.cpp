@@ -28,8 +28,8 @@ bool page_has_objects(const wysiwyg &w) {
 bool save_question(wysiwyg &w) {
   if (!w.pg.work_started && !page_has_objects(w)) return false;
   // A blank caption: the box's title is empty.
-  return w.prog.ui.msgBox(QStringLiteral("Do you wish to save your work?"), platform::mb::YesNo,
-                          QStringLiteral(" ")) == platform::mb::Yes;
+  return w.prog.ui.msgBox(QStringLiteral("Do you wish to save your work?"), platform::mb::YesNo, QStringLiteral(" ")) ==
+         platform::mb::Yes;
 }
 
 void fresh_page(wysiwyg &w) {

@@ -88,8 +88,8 @@ void Recordset::update() {
     db_->run(sql, vals, &id);
     // Read the stored row back by the id this insert was given, so assigned keys and
     // conversions are what the set shows; another writer's rows never come into it.
-    Recordset back = db_->openRecordset(
-        QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(table, rowidAs_), {QVariant::fromValue(id)});
+    Recordset back = db_->openRecordset(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(table, rowidAs_),
+                                        {QVariant::fromValue(id)});
     if (back.eof()) throw RuntimeError(3167, QStringLiteral("Record is deleted."));
     rows_ << back.rows_.front();
     rowids_ << id;
@@ -256,14 +256,16 @@ int Database::run(const QString &sql, const QVariantList &params, qint64 *insert
 int Database::execute(const QString &sql, const QVariantList &params) { return run(sql, params); }
 
 void Database::beginTrans(bool write) {
-  if (inTransaction_) throw RuntimeError(3034, QStringLiteral("You tried to commit or rollback without first beginning a transaction."));
+  if (inTransaction_)
+    throw RuntimeError(3034, QStringLiteral("You tried to commit or rollback without first beginning a transaction."));
   // A writer takes the lock now, so that a busy file fails here and not half-way through.
   run(write ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"), {});
   inTransaction_ = true;
 }
 
 void Database::commitTrans() {
-  if (!inTransaction_) throw RuntimeError(3034, QStringLiteral("You tried to commit or rollback without first beginning a transaction."));
+  if (!inTransaction_)
+    throw RuntimeError(3034, QStringLiteral("You tried to commit or rollback without first beginning a transaction."));
   run(QStringLiteral("COMMIT"), {});
   inTransaction_ = false;
 }

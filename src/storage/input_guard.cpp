@@ -45,8 +45,8 @@ bool wysiwyg::refuse_input(QObject *watched, QEvent *event) {
     if (menuItem(action->objectName()) != action) return false;
   } else if (auto *w = qobject_cast<QWidget *>(watched)) {
     QWidget *window = w->window();
-    const bool menuOfMine = qobject_cast<QMenu *>(window) && window->parentWidget() &&
-                            window->parentWidget()->window() == this;
+    const bool menuOfMine =
+        qobject_cast<QMenu *>(window) && window->parentWidget() && window->parentWidget()->window() == this;
     if (window != this && !menuOfMine) return false;
   } else {
     return false;

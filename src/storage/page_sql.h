@@ -27,8 +27,8 @@ struct Delete {
   bool idAsText;
 };
 inline constexpr Delete kDeletes[] = {
-    {"delete from save_page where id = ?", false},       {"delete from save_barcode where pageid = ?", false},
-    {"delete from save_text where pageid = ?", false},   {"delete from save_lines where pid = ?", false},
+    {"delete from save_page where id = ?", false},        {"delete from save_barcode where pageid = ?", false},
+    {"delete from save_text where pageid = ?", false},    {"delete from save_lines where pid = ?", false},
     {"delete from PICTURE_DATA where PAGE_ID = ?", true}, {"delete from save_shapes where pageid = ?", false},
 };
 

@@ -246,8 +246,7 @@ void wysiwyg::mrg_delete_form(QString &del_id, int16_t &del_ok) {
   // A delete that fails leaves del_ok False: the save's transaction then keeps the old page.
   for (const page_sql::Delete &d : page_sql::kDeletes) {
     try {
-      db->execute(QString::fromLatin1(d.sql),
-                  {d.idAsText ? page_sql::idText(del_id) : page_sql::idNumber(del_id)});
+      db->execute(QString::fromLatin1(d.sql), {d.idAsText ? page_sql::idText(del_id) : page_sql::idNumber(del_id)});
     } catch (const platform::RuntimeError &e) {
       show_error(e.number(), e.text(), false, QStringLiteral("mrg_delete_form"));
       return;

@@ -163,7 +163,7 @@ void TestDatabase::transactions() {
     platform::Transaction t(db);
     db->execute(QStringLiteral("INSERT INTO save_page (name) VALUES ('dropped')"));
     QCOMPARE(errorOf([&] { db->beginTrans(); }), 3034);  // they do not nest
-  }  // not committed: rolled back
+  }                                                      // not committed: rolled back
   QVERIFY(!db->inTransaction());
   QCOMPARE(pages(), 0);
   {
@@ -221,10 +221,12 @@ void TestDatabase::userColumnNamedRowid() {
   rs.edit();
   rs.setField(QStringLiteral("label"), QStringLiteral("changed"));
   rs.update();
-  QCOMPARE(db->openRecordset(QStringLiteral("Select label from shadow where rowid = 2")).field(QStringLiteral("label"))
+  QCOMPARE(db->openRecordset(QStringLiteral("Select label from shadow where rowid = 2"))
+               .field(QStringLiteral("label"))
                .toString(),
            QStringLiteral("changed"));
-  QCOMPARE(db->openRecordset(QStringLiteral("Select label from shadow where rowid = 1")).field(QStringLiteral("label"))
+  QCOMPARE(db->openRecordset(QStringLiteral("Select label from shadow where rowid = 1"))
+               .field(QStringLiteral("label"))
                .toString(),
            QStringLiteral("second"));
   rs.addNew();

@@ -114,8 +114,7 @@ QStringList StorageApp::dump(const QString &databasePath) {
     QStringList rows;
     platform::Recordset rs = db()->openRecordset(QString::fromLatin1(q));
     const QString sql = QString::fromLatin1(q);
-    const QStringList cols =
-        sql.mid(7, sql.indexOf(QLatin1String(" FROM ")) - 7).split(QStringLiteral(", "));
+    const QStringList cols = sql.mid(7, sql.indexOf(QLatin1String(" FROM ")) - 7).split(QStringLiteral(", "));
     for (; !rs.eof(); rs.moveNext()) {
       QStringList f;
       for (QString c : cols) {

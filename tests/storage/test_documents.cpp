@@ -40,17 +40,19 @@ void TestDocuments::cleanup() { app.reset(); }
 void TestDocuments::commands_data() {
   QTest::addColumn<QString>("command");  // the menu item
   QTest::addColumn<bool>("fromTemplate");
-  QTest::addColumn<bool>("started");    // work_started before
-  QTest::addColumn<bool>("objects");    // a line on the page
-  QTest::addColumn<int>("answer");      // to the save question
-  QTest::addColumn<QString>("save");    // the save dialog: "ok", "cancel", "" (not shown)
+  QTest::addColumn<bool>("started");  // work_started before
+  QTest::addColumn<bool>("objects");  // a line on the page
+  QTest::addColumn<int>("answer");    // to the save question
+  QTest::addColumn<QString>("save");  // the save dialog: "ok", "cancel", "" (not shown)
   QTest::addColumn<bool>("asked");
   QTest::addColumn<int>("type");
   QTest::addColumn<bool>("kept");  // the line stays
   using platform::mb::No;
   using platform::mb::Yes;
-  QTest::newRow("first New, empty page: no question") << "mnunew" << false << false << false << 0 << "" << false << 1 << false;
-  QTest::newRow("first New, objects placed: asked, No") << "mnunew" << false << false << true << No << "" << true << 1 << false;
+  QTest::newRow("first New, empty page: no question")
+      << "mnunew" << false << false << false << 0 << "" << false << 1 << false;
+  QTest::newRow("first New, objects placed: asked, No")
+      << "mnunew" << false << false << true << No << "" << true << 1 << false;
   QTest::newRow("New, No") << "mnunew" << false << true << true << No << "" << true << 1 << false;
   QTest::newRow("New, Yes, saved") << "mnunew" << false << true << true << Yes << "ok" << true << 1 << false;
   QTest::newRow("New, Yes, save cancelled: the page stays")
@@ -61,7 +63,8 @@ void TestDocuments::commands_data() {
       << "mnutemplate1" << false << true << true << Yes << "" << true << 2 << true;
   QTest::newRow("template mode, first after start-up, objects placed")
       << "mnutemplate1" << false << false << true << No << "" << true << 2 << false;
-  QTest::newRow("design mode from a template, Yes") << "mnudesign" << true << true << true << Yes << "" << true << 1 << true;
+  QTest::newRow("design mode from a template, Yes")
+      << "mnudesign" << true << true << true << Yes << "" << true << 1 << true;
   QTest::newRow("design mode again, No: an empty label page")
       << "mnudesign" << false << true << true << No << "" << true << 1 << false;
   QTest::newRow("template mode again, empty, not started")

@@ -46,6 +46,7 @@ class TestStorage : public QObject {
   void tenInchLabelAndStockGone();
   void nullTextFields();
   void inputRefusedDuringSave();
+  void keptAcrossAQuit();
 
  private:
   std::unique_ptr<StorageApp> app;
@@ -70,8 +71,7 @@ bool sameNumber(double a, double b) { return std::fabs(a - b) < 1e-9; }
 
 // The geometry columns of each kind's table, in left, top, width, height order.
 QStringList geometryColumns(const QString &kind) {
-  if (kind == QLatin1String("picture"))
-    return {"PICTURE_LEFT", "PICTURE_TOP", "PICTURE_WIDTH", "PICTURE_HEIGHT"};
+  if (kind == QLatin1String("picture")) return {"PICTURE_LEFT", "PICTURE_TOP", "PICTURE_WIDTH", "PICTURE_HEIGHT"};
   return {"left", "top", "width", "height"};
 }
 
@@ -81,55 +81,64 @@ void TestStorage::roundTrip_data() {
   QTest::addColumn<QString>("kind");
   QTest::addColumn<QVariantMap>("props");  // properties; left, top, width, height in inches
   QTest::addColumn<QVariantMap>("row");    // the stored values
-  QTest::newRow("code 3 of 9") << "barcode"
-                               << QVariantMap{{"BarCodeType", 0}, {"Ratio", 2}, {"Rotation", 0},
-                                              {"ScaleNarrowBarWidth", 15.0}, {"Text", "ABC123"}, {"Tag", "3"},
-                                              {"left", 0.5}, {"top", 1.25}, {"height", 0.5}}
-                               << QVariantMap{{"barcodetype", 0}, {"density", 2},  {"rotation", 0},
+  QTest::newRow("code 3 of 9") << "barcode" << QVariantMap{{"BarCodeType", 0}, {"Ratio", 2},
+                                                           {"Rotation", 0},    {"ScaleNarrowBarWidth", 15.0},
+                                                           {"Text", "ABC123"}, {"Tag", "3"},
+                                                           {"left", 0.5},      {"top", 1.25},
+                                                           {"height", 0.5}}
+                               << QVariantMap{{"barcodetype", 0}, {"density", 2},     {"rotation", 0},
                                               {"nwidth", 15},     {"DATA", "ABC123"}, {"tag", "3"}};
   QTest::newRow("code 128 B rotated, merge field")
       << "barcode"
-      << QVariantMap{{"BarCodeType", 13}, {"Ratio", 0}, {"Rotation", 1}, {"ScaleNarrowBarWidth", 20.0},
-                     {"Text", "Hello-42"}, {"Tag", "1PARTNO"}, {"left", 2.125}, {"top", 0.0625}, {"width", 0.4}}
-      << QVariantMap{{"barcodetype", 13}, {"density", 0},     {"rotation", 1},
+      << QVariantMap{{"BarCodeType", 13},  {"Ratio", 0},       {"Rotation", 1}, {"ScaleNarrowBarWidth", 20.0},
+                     {"Text", "Hello-42"}, {"Tag", "1PARTNO"}, {"left", 2.125}, {"top", 0.0625},
+                     {"width", 0.4}}
+      << QVariantMap{{"barcodetype", 13}, {"density", 0},       {"rotation", 1},
                      {"nwidth", 20},      {"DATA", "Hello-42"}, {"tag", "1PARTNO"}};
   QTest::newRow("interleaved 2 of 5, ratio 1, upside down")
-      << "barcode"
-      << QVariantMap{{"BarCodeType", 2}, {"Ratio", 1}, {"Rotation", 2}, {"Text", "123456"}, {"Tag", "2SERIAL"},
-                     {"left", 3.0}, {"top", 4.5}, {"height", 1.0}}
+      << "barcode" << QVariantMap{{"BarCodeType", 2}, {"Ratio", 1},  {"Rotation", 2}, {"Text", "123456"},
+                                  {"Tag", "2SERIAL"}, {"left", 3.0}, {"top", 4.5},    {"height", 1.0}}
       << QVariantMap{{"barcodetype", 2}, {"density", 1}, {"rotation", 2}, {"DATA", "123456"}, {"tag", "2SERIAL"}};
   QTest::newRow("text bold underlined red rotated")
-      << "text"
-      << QVariantMap{{"Caption", "Hello"},    {"FontName", "DejaVu Sans"}, {"FontSize", 12.0}, {"FontBold", true},
-                     {"FontUnderline", true}, {"ForeColor", 0x0000FF},     {"Angle", 90.0},    {"AlignmentH", 2},
-                     {"AlignmentV", 0},       {"Tag", "1NAME"},            {"left", 1.0},      {"top", 2.0},
-                     {"width", 1.5},          {"height", 0.4}}
-      << QVariantMap{{"text_data", "Hello"}, {"fontname", "DejaVu Sans"}, {"fontsize", 12}, {"fontatt", -1},
-                     {"fontunderline", -1},  {"forecolor", 255},          {"angle", 90},    {"alignh", 2},
+      << "text" << QVariantMap{{"Caption", "Hello"},    {"FontName", "DejaVu Sans"},
+                               {"FontSize", 12.0},      {"FontBold", true},
+                               {"FontUnderline", true}, {"ForeColor", 0x0000FF},
+                               {"Angle", 90.0},         {"AlignmentH", 2},
+                               {"AlignmentV", 0},       {"Tag", "1NAME"},
+                               {"left", 1.0},           {"top", 2.0},
+                               {"width", 1.5},          {"height", 0.4}}
+      << QVariantMap{{"text_data", "Hello"}, {"fontname", "DejaVu Sans"},
+                     {"fontsize", 12},       {"fontatt", -1},
+                     {"fontunderline", -1},  {"forecolor", 255},
+                     {"angle", 90},          {"alignh", 2},
                      {"alignv", 0},          {"tag", "1NAME"}};
   QTest::newRow("text plain green centred")
-      << "text"
-      << QVariantMap{{"Caption", "x y"},       {"FontName", "arial"}, {"FontSize", 7.5}, {"FontBold", false},
-                     {"FontUnderline", false}, {"ForeColor", 0x00FF00}, {"Angle", 0.0},  {"AlignmentH", 1},
-                     {"AlignmentV", 2},        {"Tag", "3"},          {"left", 0.03125}, {"top", 0.0625}}
-      << QVariantMap{{"text_data", "x y"}, {"fontname", "arial"}, {"fontsize", 7.5}, {"fontatt", 0},
-                     {"fontunderline", 0}, {"forecolor", 0xFF00}, {"angle", 0},      {"alignh", 1},
-                     {"alignv", 2}};
-  QTest::newRow("picture") << "picture"
-                           << QVariantMap{{"left", 1.5}, {"top", 0.25}, {"width", 0.8}, {"height", 0.6}}
+      << "text" << QVariantMap{{"Caption", "x y"},  {"FontName", "arial"},    {"FontSize", 7.5},
+                               {"FontBold", false}, {"FontUnderline", false}, {"ForeColor", 0x00FF00},
+                               {"Angle", 0.0},      {"AlignmentH", 1},        {"AlignmentV", 2},
+                               {"Tag", "3"},        {"left", 0.03125},        {"top", 0.0625}}
+      << QVariantMap{{"text_data", "x y"}, {"fontname", "arial"}, {"fontsize", 7.5},
+                     {"fontatt", 0},       {"fontunderline", 0},  {"forecolor", 0xFF00},
+                     {"angle", 0},         {"alignh", 1},         {"alignv", 2}};
+  QTest::newRow("picture") << "picture" << QVariantMap{{"left", 1.5}, {"top", 0.25}, {"width", 0.8}, {"height", 0.6}}
                            << QVariantMap{};
   QTest::newRow("line") << "line"
                         << QVariantMap{{"X1", 0.5}, {"Y1", 0.75}, {"X2", 2.25}, {"Y2", 1.125}, {"BorderWidth", 4}}
                         << QVariantMap{{"x1", 0.5}, {"y1", 0.75}, {"x2", 2.25}, {"y2", 1.125}, {"width", 4}};
-  QTest::newRow("oval filled blue")
-      << "shape"
-      << QVariantMap{{"Shape", 2},     {"FillStyle", 0}, {"FillColor", 0xFF0000}, {"BorderColor", 0xFF0000},
-                     {"BorderWidth", 3}, {"left", 0.5},  {"top", 0.5},            {"width", 1.25}, {"height", 0.75}}
-      << QVariantMap{{"type", 2}, {"filled", 0}, {"color", 0xFF0000}, {"borderwidth", 3}};
+  QTest::newRow("oval filled blue") << "shape" << QVariantMap{{"Shape", 2},
+                                                              {"FillStyle", 0},
+                                                              {"FillColor", 0xFF0000},
+                                                              {"BorderColor", 0xFF0000},
+                                                              {"BorderWidth", 3},
+                                                              {"left", 0.5},
+                                                              {"top", 0.5},
+                                                              {"width", 1.25},
+                                                              {"height", 0.75}}
+                                    << QVariantMap{{"type", 2}, {"filled", 0}, {"color", 0xFF0000}, {"borderwidth", 3}};
   QTest::newRow("white rounded square, not filled")
       << "shape"
-      << QVariantMap{{"Shape", 5},     {"FillStyle", 1}, {"FillColor", 0xFFFFFF}, {"BorderColor", 0},
-                     {"BorderWidth", 1}, {"left", 4.0},  {"top", 9.0},            {"width", 0.5}, {"height", 0.5}}
+      << QVariantMap{{"Shape", 5},  {"FillStyle", 1}, {"FillColor", 0xFFFFFF}, {"BorderColor", 0}, {"BorderWidth", 1},
+                     {"left", 4.0}, {"top", 9.0},     {"width", 0.5},          {"height", 0.5}}
       << QVariantMap{{"type", 5}, {"filled", 1}, {"color", 0xFFFFFF}, {"borderwidth", 1}};
 }
 
@@ -192,8 +201,8 @@ void TestStorage::roundTrip() {
   QCOMPARE(app->ui.texts().last(), QStringLiteral("Page Saved"));
   const QString id = pg().cur_page_id;
   QCOMPARE(app->count(QStringLiteral("SELECT * FROM ") + table), 1);
-  platform::Recordset rs = app->db()->openRecordset(
-      QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(table, pageColumn), {id});
+  platform::Recordset rs =
+      app->db()->openRecordset(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(table, pageColumn), {id});
   QCOMPARE(rs.recordCount(), 1);
   for (auto it = row.cbegin(); it != row.cend(); ++it) {
     const QVariant stored = rs.field(it.key());
@@ -235,9 +244,11 @@ void TestStorage::roundTrip() {
       if (!geometryKeys.contains(it.key()))
         QCOMPARE(loaded->property(it.key().toLatin1()).toString(), it.value().toString());
     const QRectF after = geometry(w(), *loaded);
-    QVERIFY2(sameNumber(after.left(), before.left()) && sameNumber(after.top(), before.top()) &&
-                 sameNumber(after.width(), before.width()) && sameNumber(after.height(), before.height()),
-             qPrintable(QStringLiteral("%1 %2 %3 %4").arg(after.left()).arg(after.top()).arg(after.width()).arg(after.height())));
+    QVERIFY2(
+        sameNumber(after.left(), before.left()) && sameNumber(after.top(), before.top()) &&
+            sameNumber(after.width(), before.width()) && sameNumber(after.height(), before.height()),
+        qPrintable(
+            QStringLiteral("%1 %2 %3 %4").arg(after.left()).arg(after.top()).arg(after.width()).arg(after.height())));
   } else if (line) {
     const LineObject &l = w().Line1[app->prog->design.last_line];
     QVERIFY(l.Visible);
@@ -257,9 +268,8 @@ void TestStorage::roundTrip() {
     QCOMPARE(s.style.FillColor, saved["FillColor"].toInt());
     QCOMPARE(s.style.BorderColor, saved["BorderColor"].toInt());
     QCOMPARE(int(s.style.BorderWidth), saved["BorderWidth"].toInt());
-    QCOMPARE(QRectF(s.Left, s.Top, s.Width, s.Height),
-             QRectF(saved["left"].toDouble(), saved["top"].toDouble(), saved["width"].toDouble(),
-                    saved["height"].toDouble()));
+    QCOMPARE(QRectF(s.Left, s.Top, s.Width, s.Height), QRectF(saved["left"].toDouble(), saved["top"].toDouble(),
+                                                              saved["width"].toDouble(), saved["height"].toDouble()));
   }
   // A second Save replaces it without asking.
   const int dialogs = app->ui.modalsShown.count(QStringLiteral("frmSave"));
@@ -273,19 +283,21 @@ void TestStorage::numbersAsNumberText() {
   // Columns without a type keep exactly what was bound (pageid stays a number: the open selects by it).
   auto db = app->db();
   db->execute(QStringLiteral("DROP TABLE save_page"));
-  db->execute(QStringLiteral("CREATE TABLE save_page (id INTEGER PRIMARY KEY AUTOINCREMENT, page_type, name, "
-                             "description, hlsize, wlsize, tmargin, lmargin, label_type)"));
+  db->execute(
+      QStringLiteral("CREATE TABLE save_page (id INTEGER PRIMARY KEY AUTOINCREMENT, page_type, name, "
+                     "description, hlsize, wlsize, tmargin, lmargin, label_type)"));
   db->execute(QStringLiteral("DROP TABLE save_barcode"));
-  db->execute(QStringLiteral("CREATE TABLE save_barcode (id, \"top\", \"left\", height, width, nwidth, rotation, "
-                             "density, barcodetype, pageid INTEGER, \"DATA\", tag)"));
+  db->execute(
+      QStringLiteral("CREATE TABLE save_barcode (id, \"top\", \"left\", height, width, nwidth, rotation, "
+                     "density, barcodetype, pageid INTEGER, \"DATA\", tag)"));
   platform::BarCode &b = app->addBarcode(QStringLiteral("ABC"), 0);
   w().setObjLeft(b, 0.5);
   w().setObjTop(b, 1.25);
   app->addPicture(app->writePicture(QStringLiteral("n.bmp"), QSize(8, 8), Qt::blue));
   app->saveAs(QStringLiteral("numbers"));
   const QString id = pg().cur_page_id;
-  platform::Recordset page = db->openRecordset(
-      QStringLiteral("SELECT typeof(hlsize) AS t, hlsize, wlsize, tmargin, lmargin FROM save_page"));
+  platform::Recordset page =
+      db->openRecordset(QStringLiteral("SELECT typeof(hlsize) AS t, hlsize, wlsize, tmargin, lmargin FROM save_page"));
   QCOMPARE(page.field("t").toString(), QStringLiteral("text"));
   QCOMPARE(page.field("hlsize").toString(), QStringLiteral(" 1"));  // 5160: 1 x 2.63
   QCOMPARE(page.field("wlsize").toString(), QStringLiteral(" 2.63"));
@@ -390,14 +402,22 @@ void TestStorage::nameTest_data() {
   QTest::addColumn<int>("type");        // the current page type
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QString>("stored");  // empty: refused
-  QTest::newRow("taken, same type") << 1 << 1 << "Labels" << "";
-  QTest::newRow("taken, other letter case") << 1 << 1 << "lABELS" << "";
-  QTest::newRow("taken, with blanks around") << 1 << 1 << "  Labels " << "";
-  QTest::newRow("taken template") << 2 << 2 << "LABELS" << "";
-  QTest::newRow("same name, other type") << 2 << 1 << "Labels" << "Labels";
-  QTest::newRow("blanks trimmed") << 1 << 1 << "  Spaced out  " << "Spaced out";
-  QTest::newRow("apostrophes") << 1 << 1 << "O'Brien's 'tags'" << "O'Brien's 'tags'";
-  QTest::newRow("pattern characters") << 1 << 1 << "100%_off" << "100%_off";
+  QTest::newRow("taken, same type") << 1 << 1 << "Labels"
+                                    << "";
+  QTest::newRow("taken, other letter case") << 1 << 1 << "lABELS"
+                                            << "";
+  QTest::newRow("taken, with blanks around") << 1 << 1 << "  Labels "
+                                             << "";
+  QTest::newRow("taken template") << 2 << 2 << "LABELS"
+                                  << "";
+  QTest::newRow("same name, other type") << 2 << 1 << "Labels"
+                                         << "Labels";
+  QTest::newRow("blanks trimmed") << 1 << 1 << "  Spaced out  "
+                                  << "Spaced out";
+  QTest::newRow("apostrophes") << 1 << 1 << "O'Brien's 'tags'"
+                               << "O'Brien's 'tags'";
+  QTest::newRow("pattern characters") << 1 << 1 << "100%_off"
+                                      << "100%_off";
 }
 
 void TestStorage::nameTest() {
@@ -421,14 +441,14 @@ void TestStorage::nameTest() {
     QCOMPARE(pg().page_new, int16_t(-1));
   } else {
     QCOMPARE(app->ui.texts(), QStringList{QStringLiteral("Page Saved")});
-    QCOMPARE(app->count(QStringLiteral("SELECT * FROM save_page WHERE name = ? AND page_type = ?"), {stored, type}),
-             1);
+    QCOMPARE(app->count(QStringLiteral("SELECT * FROM save_page WHERE name = ? AND page_type = ?"), {stored, type}), 1);
     QCOMPARE(pg().page_name, stored);
     // Found by a part of its name and opened.
     app->open(stored.mid(1, 4));
-    QCOMPARE(pg().cur_page_id,
-             app->value(QStringLiteral("SELECT id AS v FROM save_page WHERE name = ? AND page_type = ?"), {stored, type})
-                 .toString());
+    QCOMPARE(
+        pg().cur_page_id,
+        app->value(QStringLiteral("SELECT id AS v FROM save_page WHERE name = ? AND page_type = ?"), {stored, type})
+            .toString());
     QVERIFY(w().Line1[app->prog->design.last_line].Visible);
     QCOMPARE(app->prog->design.last_line, int16_t(2));
   }
@@ -472,7 +492,8 @@ void TestStorage::search() {
   w().mnuopen_Click();
   QStringList expected;
   for (const QString &n : found)
-    expected << n.leftJustified(22, u' ') + QStringLiteral("  ") + (type == 2 ? QString() : QStringLiteral("about ") + n);
+    expected << n.leftJustified(22, u' ') + QStringLiteral("  ") +
+                    (type == 2 ? QString() : QStringLiteral("about ") + n);
   QCOMPARE(entries, expected);
   if (found.isEmpty()) {
     QCOMPARE(app->ui.texts(), (QStringList{"Zoickes, none found", "Please select an item"}));
@@ -488,8 +509,9 @@ void TestStorage::duplicateNamesOpenThePickedEntry() {
   const QString first = pg().cur_page_id;
   // The same name stored by another program; this copy holds two lines.
   auto db = app->db();
-  db->execute(QStringLiteral("INSERT INTO save_page (page_type, name, description, label_type) "
-                             "SELECT page_type, name, 'copy', label_type FROM save_page"));
+  db->execute(
+      QStringLiteral("INSERT INTO save_page (page_type, name, description, label_type) "
+                     "SELECT page_type, name, 'copy', label_type FROM save_page"));
   const QString copy = app->value(QStringLiteral("SELECT max(id) AS v FROM save_page")).toString();
   for (int i = 0; i < 2; ++i)
     db->execute(QStringLiteral("INSERT INTO save_lines VALUES (?, 1, 1, 2, 2, 1)"), {copy.toLongLong()});
@@ -584,11 +606,14 @@ void TestStorage::failedSaveKeepsTheOldPage_data() {
   QTest::addColumn<bool>("resave");
   QTest::addColumn<QString>("trigger");  // the statement the database refuses
   QTest::addColumn<QString>("message");  // what the user is told
-  QTest::newRow("re-save, a text refused") << true << "BEFORE INSERT ON save_text" << "cmdsave_click";
-  QTest::newRow("re-save, the last shape refused") << true << "BEFORE INSERT ON save_shapes" << "cmdsave_click";
-  QTest::newRow("re-save, old lines cannot be deleted")
-      << true << "BEFORE DELETE ON save_lines" << "Error Deleting Old Form, try 'Save As'";
-  QTest::newRow("new page, a picture refused") << false << "BEFORE INSERT ON PICTURE_DATA" << "cmdsave_click";
+  QTest::newRow("re-save, a text refused") << true << "BEFORE INSERT ON save_text"
+                                           << "cmdsave_click";
+  QTest::newRow("re-save, the last shape refused") << true << "BEFORE INSERT ON save_shapes"
+                                                   << "cmdsave_click";
+  QTest::newRow("re-save, old lines cannot be deleted") << true << "BEFORE DELETE ON save_lines"
+                                                        << "Error Deleting Old Form, try 'Save As'";
+  QTest::newRow("new page, a picture refused") << false << "BEFORE INSERT ON PICTURE_DATA"
+                                               << "cmdsave_click";
 }
 
 void TestStorage::failedSaveKeepsTheOldPage() {
@@ -603,8 +628,8 @@ void TestStorage::failedSaveKeepsTheOldPage() {
   if (resave) app->saveAs(QStringLiteral("kept"), QStringLiteral("the old one"));
   const QStringList before = app->dump();
   const print_globals identity = pg();
-  app->db()->execute(QStringLiteral("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'disk trouble'); END")
-                         .arg(trigger));
+  app->db()->execute(
+      QStringLiteral("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'disk trouble'); END").arg(trigger));
   app->addShape();
   app->ui.boxes.clear();
   if (resave)
@@ -691,8 +716,8 @@ void TestStorage::damagedOpenAsksBeforeReplacing() {
   QCOMPARE(w().BarCode1[2].text(), QString());
   QCOMPARE(w().text1[2].caption(), QStringLiteral("kept"));
   const QStringList stored = app->dump();
-  const QString question = QStringLiteral(
-      "Some objects of this page could not be loaded. Replace the stored page with the page as shown?");
+  const QString question =
+      QStringLiteral("Some objects of this page could not be loaded. Replace the stored page with the page as shown?");
   app->ui.answers << platform::mb::No;
   QTest::mouseClick(w().cmdsave, Qt::LeftButton);
   QCOMPARE(app->ui.texts().last(), question);
@@ -818,6 +843,52 @@ void TestStorage::inputRefusedDuringSave() {
   QCOMPARE(app->count(QStringLiteral("SELECT * FROM save_page")), 1);
   QCOMPARE(app->count(QStringLiteral("SELECT * FROM save_lines")), 5);
   QCOMPARE(w().storage_busy, 0);
+}
+
+void TestStorage::keptAcrossAQuit() {
+  // Objects placed with the tools on stock 5160, saved under a name.
+  QVERIFY(w().labeltype->currentText().startsWith(QStringLiteral("5160")));
+  app->addBarcode(QStringLiteral("SHIP0042"), 0);
+  w().setObjLeft(w().BarCode1[2], 0.25);
+  w().setObjTop(w().BarCode1[2], 0.375);
+  app->addText(QStringLiteral("Ship to"));
+  const QString pic = app->writePicture(QStringLiteral("logo.bmp"), QSize(30, 20), Qt::darkBlue);
+  app->addPicture(pic);
+  LineObject &line = app->addLine();
+  line.BorderWidth = 3;
+  ShapeObject &shape = app->addShape();
+  shape.style.Shape = 4;
+  const QRectF bar = geometry(w(), w().BarCode1[2]), text = geometry(w(), w().text1[2]),
+               picture = geometry(w(), w().mhpicture1[2]);
+  const LineObject savedLine = line;
+  const ShapeObject savedShape = shape;
+  app->saveAs(QStringLiteral("Shipping labels"), QStringLiteral("the weekly run"));
+
+  // Quit, and start the program again on the same files.
+  delete app->prog->main;
+  app->prog = std::make_unique<Program>(app->ui, app->env.iniPath(), app->env.appDir());
+  QVERIFY(app->start());
+  w().show();
+  QCOMPARE(app->prog->design.next_barcode, int16_t(2));
+  app->ui.boxes.clear();
+  app->open(QStringLiteral("ping lab"));
+  QCOMPARE(app->ui.boxes.size(), 0);
+  QCOMPARE(w().BarCode1[2].text(), QStringLiteral("SHIP0042"));
+  QCOMPARE(geometry(w(), w().BarCode1[2]), bar);
+  QCOMPARE(w().text1[2].caption(), QStringLiteral("Ship to"));
+  QCOMPARE(geometry(w(), w().text1[2]), text);
+  QCOMPARE(w().mhpicture1[2].tag(), pic);
+  QCOMPARE(geometry(w(), w().mhpicture1[2]), picture);
+  const LineObject &l = w().Line1[1];  // the new program has used no line yet
+  QVERIFY(l.Visible && l.X1 == savedLine.X1 && l.Y2 == savedLine.Y2 && l.BorderWidth == 3);
+  const ShapeObject &s = w().Shape1[2];
+  QVERIFY(s.Visible && s.style.Shape == 4 && s.Left == savedShape.Left && s.Top == savedShape.Top);
+  // A second Save replaces it without asking.
+  QTest::mouseClick(w().cmdsave, Qt::LeftButton);
+  QCOMPARE(app->ui.texts(), QStringList{QStringLiteral("Page Saved")});
+  QCOMPARE(app->ui.modalsShown.count(QStringLiteral("frmSave")), 1);
+  QCOMPARE(app->count(QStringLiteral("SELECT * FROM save_page")), 1);
+  if (qEnvironmentVariableIsSet("ZORBEL_SCREENSHOT")) w().grab().save(qEnvironmentVariable("ZORBEL_SCREENSHOT"));
 }
 
 QTEST_MAIN(TestStorage)
