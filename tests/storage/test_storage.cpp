@@ -46,6 +46,7 @@ class TestStorage : public QObject {
   void tenInchLabelAndStockGone();
   void nullTextFields();
   void inputRefusedDuringSave();
+  void inputRefusedDuringOpen();
   void keptAcrossAQuit();
 
  private:
@@ -843,6 +844,27 @@ void TestStorage::inputRefusedDuringSave() {
   QCOMPARE(app->count(QStringLiteral("SELECT * FROM save_page")), 1);
   QCOMPARE(app->count(QStringLiteral("SELECT * FROM save_lines")), 5);
   QCOMPARE(w().storage_busy, 0);
+}
+
+void TestStorage::inputRefusedDuringOpen() {
+  for (int i = 0; i < 3; ++i) app->addLine();
+  app->saveAs(QStringLiteral("opening"));
+  app->ui.boxes.clear();
+  app->ui.onModal(QStringLiteral("frmbarlookup"), [this](QDialog &d) {
+    auto &f = static_cast<frmbarlookup &>(d);
+    QTest::mouseClick(f.cmdFind, Qt::LeftButton);
+    QTest::mouseClick(f.cmdOk, Qt::LeftButton);
+    // Arrive while the loaders run: a Save now would store a half-loaded page.
+    QMetaObject::invokeMethod(w().menuItem(QStringLiteral("mnusave")), "trigger", Qt::QueuedConnection);
+    QMetaObject::invokeMethod(w().menuItem(QStringLiteral("mnuexit")), "trigger", Qt::QueuedConnection);
+    QCoreApplication::postEvent(&w(), new QCloseEvent);
+  });
+  w().mnuopen_Click();
+  QCoreApplication::processEvents();
+  QCOMPARE(app->ui.boxes.size(), 0);
+  QVERIFY(!app->ui.ended && w().isVisible());
+  QCOMPARE(app->count(QStringLiteral("SELECT * FROM save_lines")), 3);
+  QCOMPARE(app->prog->design.last_line, int16_t(6));
 }
 
 void TestStorage::keptAcrossAQuit() {
