@@ -20,4 +20,5 @@ target_sources(zorbel PRIVATE
   app/build_text.h
   app/splash.h app/splash.cpp
   app/about.h app/about.cpp
+  app/documents.cpp
 )

@@ -390,6 +390,7 @@ void wysiwyg::load() {
 }
 
 bool wysiwyg::eventFilter(QObject *watched, QEvent *event) {
+  if (refuse_input(watched, event)) return true;
   keyPreview(watched, event);
   if (watched == labeltype->lineEdit() && event->type() == QEvent::KeyPress) {
     const auto *k = static_cast<QKeyEvent *>(event);
@@ -413,7 +414,10 @@ void wysiwyg::labeltype_KeyPress(int keyAscii) {
   prog.ui.setMousePointer(platform::PointerNormal);
 }
 
-void wysiwyg::mnuexit_Click() { prog.ui.endProgram(); }
+void wysiwyg::mnuexit_Click() {
+  if (storage_busy) return;  // a save or an open is running
+  prog.ui.endProgram();
+}
 
 void wysiwyg::mnuabout_Click() {
   frmabout about(prog);

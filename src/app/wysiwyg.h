@@ -200,6 +200,32 @@ class wysiwyg : public QMainWindow {
   std::shared_ptr<MergeRun> merge_run;
   // ---- end of merge and serial data ----
 
+  // ---- page storage ----
+  // Saving (the Save button, File > Save and Save As) and opening pages and templates; the
+  // three commands that start a fresh page. While a save or an open runs, input to the main
+  // window is refused (storage_busy > 0).
+  void cmdsave_click();
+  void mnusave_Click();
+  void mnusaveas_Click();
+  void mrg_delete_form(QString &del_id, int16_t &del_ok);
+  void mnuopen_Click();
+  void show_all_barcodes();
+  void show_all_text();
+  void show_all_lines();
+  void show_all_pics();
+  void show_all_shapes();
+  void mnunew_Click();
+  void mnudesign_Click();
+  void mnutemplate1_Click();
+  void connectStorage();
+  bool refuse_input(QObject *watched, QEvent *event);
+  int storage_busy = 0;
+  bool save_completed = false;  // the last save command wrote the page
+  bool open_damaged = false;    // the page opened with objects that could not be loaded
+  int loader_errors = 0;
+  platform::Recordset open_shapes;  // the opened page's shapes, read with its other rows
+  // ---- end of page storage ----
+
   // The status text (VSElastic3's own caption).
   void setStatusText(const QString &text);
   QString statusText() const;
