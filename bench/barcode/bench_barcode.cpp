@@ -1,5 +1,6 @@
 // Encoding and drawing a symbol, ours and zint's side by side on the same data: a 300-dpi
-// bitmap with 3 dots to the narrow bar and no text under the bars.
+// bitmap with 3 dots to the narrow bar (ours: 15 twips laid out within the symbol's nominal
+// length, as a printer gets it) and no text under the bars.
 
 #include "platform/barcode/render.h"
 #include "platform/barcode/symbol.h"
@@ -19,17 +20,20 @@ namespace bc = platform::barcode;
 namespace {
 
 constexpr int kNarrowDots = 3;
+constexpr double kNarrowTwips = 15;  // 3.125 dots at 300 dpi: laid on 3
+constexpr int kDpi = 300;
 constexpr int kBarDots = 53;  // 255 twips at 300 dpi
 
 using Clock = std::chrono::steady_clock;
 
 void ours(int type, const QString &data) {
   const bc::Symbol s = bc::encode(type, data);
-  const bc::Layout l = bc::layOut(s, 2, kNarrowDots);
-  QImage img(l.length, kBarDots, QImage::Format_RGB32);
+  const double along = bc::nominalExtent(s, 2, kNarrowTwips, 255).along * kDpi / 1440;
+  const bc::Dots d = bc::printDots(s, 2, kNarrowTwips, 255, int(along), kBarDots, kDpi, kDpi);
+  QImage img(d.length, kBarDots, QImage::Format_RGB32);
   img.fill(Qt::white);
   QPainter p(&img);
-  bc::paintSymbol(p, s, l, QPoint(0, 0), kBarDots, 0, Qt::black);
+  bc::paintDots(p, d, QPoint(0, 0), 0, Qt::black);
   benchmark::DoNotOptimize(img.constBits());
 }
 

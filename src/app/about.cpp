@@ -7,6 +7,7 @@
 #include "platform/forms/frames.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 
 frmabout::frmabout(Program &program) : QDialog(program.main, Qt::Dialog | Qt::FramelessWindowHint), prog_(program) {
@@ -26,7 +27,16 @@ frmabout::frmabout(Program &program) : QDialog(program.main, Qt::Dialog | Qt::Fr
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setGeometry(tx(90), ty(90), tx(6465), ty(4335));
   Image1->setScaledContents(true);
-  Image1->setPixmap(productPicture(Image1->size()));
+  // The product picture in a band of its own, between the build text and the version, on a
+  // light ground that keeps the dark-red texts readable.
+  QPixmap picture(Image1->size());
+  picture.fill(Qt::white);
+  {
+    QPainter p(&picture);
+    const QRect band(0, ty(360), Image1->width(), ty(2500));
+    p.drawPixmap(band.topLeft(), productPicture(band.size()));
+  }
+  Image1->setPixmap(picture);
 
   const auto label = [&](const char *name, const QString &text, const QRect &geometry) {
     auto *l = new QLabel(text, VSElastic1);

@@ -13,8 +13,6 @@
 
 namespace {
 
-inline bool is_shown(const QWidget &w) { return !w.isHidden(); }
-
 // A field of a label-rectangle entry: 1 left, 2 top, 3 right, 4 bottom (7 characters each).
 double rect_field(const QString &entry, int n) { return val(entry.mid(7 * n, 7)); }
 
@@ -60,7 +58,7 @@ void wysiwyg::mnucopyall_Click() {
                                                          : dg.next_text;
     for (int i = 0; i < bound && room; ++i) {
       QWidget *w = array.get(i);
-      if (!w || !is_shown(*w)) continue;
+      if (!w || !shown(*w)) continue;
       ignore([&] {
         if (det_control(objTop(*w), objLeft(*w), objHeight(*w), objWidth(*w)))
           room = copy_to_all_labels(i, word);
@@ -74,7 +72,7 @@ void wysiwyg::mnucopyall_Click() {
   const int lastLine = dg.last_line;
   for (int i = 0; i <= lastLine && room; ++i) {
     LineObject *l = Line1.get(i);
-    if (!l || !l->Visible) continue;
+    if (!l || !shown(*l)) continue;
     ignore([&] {
       if (det_line(l->X1, l->Y1, l->X2, l->Y2))
         room = copy_to_all_labels(i, QStringLiteral("LINE"));
@@ -90,7 +88,7 @@ void wysiwyg::mnucopyall_Click() {
   const int shapes = dg.next_shape;
   for (int i = 0; i < shapes && room; ++i) {
     ShapeObject *s = Shape1.get(i);
-    if (!s || !s->Visible) continue;
+    if (!s || !shown(*s)) continue;
     ignore([&] {
       if (det_control(s->Top, s->Left, s->Height, s->Width))
         room = copy_to_all_labels(i, QStringLiteral("SHAPE"));

@@ -15,7 +15,7 @@ QWidget *wysiwyg::selected_widget() const {
     w = mhpicture1.get(dg.cur_index);
   else if (dg.cur_kind == QLatin1String("TEXT"))
     w = text1.get(dg.cur_index);
-  return w && w->isVisible() ? w : nullptr;
+  return w && shown(*w) ? w : nullptr;
 }
 
 void wysiwyg::restack(bool front, const char *lineMessage, const char *shapeMessage) {

@@ -10,7 +10,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-HandleBox::HandleBox(int index, platform::Ui &ui, QWidget *parent) : QWidget(parent), index_(index), ui_(ui) {
+HandleBox::HandleBox(int index, platform::Ui &ui, QWidget *parent)
+    : PlacedWidget(parent, 195, 195), index_(index), ui_(ui) {
+  setTwipsPerPixel(ui.twipsPerPixelX(), ui.twipsPerPixelY());
   setObjectName(QStringLiteral("Handles"));
   setProperty("Index", index);
   setCursor(Qt::SizeHorCursor);

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QWidget>
+#include "platform/screen.h"
 
 namespace platform {
 class Ui;
 }
 
-// One sizing handle: a small black box on the page surface that reports a press.
-class HandleBox : public QWidget {
+// One sizing handle: a small black box on the page surface that reports a press. Its place
+// is inches of its own: the stretch routines compute from it.
+class HandleBox : public platform::PlacedWidget {
   Q_OBJECT
  public:
   HandleBox(int index, platform::Ui &ui, QWidget *parent);

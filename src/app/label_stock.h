@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/settings_limits.h"
+
 #include <QString>
 
 // The label-stock entry of the label-type list: model (5), description (20), height (5),

@@ -10,29 +10,6 @@
 
 namespace {
 
-struct PageCode {
-  double surfaceWidth, surfaceHeight;  // inches
-  double pageWidth, pageHeight;        // layout bounds, inches
-};
-
-// Page code 1 Letter, 2 Legal, 3 Executive; any other keeps the surface and lays out one label.
-bool page_code(int code, PageCode &out) {
-  switch (code) {
-    case 1:
-      out = {8.52, 12.5, 8.52, 11};
-      return true;
-    case 2:
-      out = {8.52, 14, 8.52, 14};
-      return true;
-    case 3:
-      out = {7.25, 10.5, 7.25, 10.5};
-      return true;
-    default:
-      out = {0, 0, 0, 0};
-      return false;
-  }
-}
-
 constexpr int MaxLabels = 32767;  // the label count is an Integer
 
 }  // namespace

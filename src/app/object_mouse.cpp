@@ -69,6 +69,7 @@ void wysiwyg::barcode_mousedown(int index, int button, int, float x, float y) {
   obj_grab_x = static_cast<int16_t>(std::nearbyint(x));
   obj_grab_y = static_cast<int16_t>(std::nearbyint(y));
   dg.edit_barcode = static_cast<int16_t>(index);
+  pressed_barcode_ = BarCode1.get(index);
   t([&] { dg.bar_keep_left = static_cast<float>(objLeft(BarCode1[index])); });
   if (button == 1) {
     dg.cur_index = static_cast<int16_t>(index);
@@ -111,7 +112,10 @@ void wysiwyg::barcode_resized(int index) {
     dg.skip_bar_resize = false;
     return;
   }
-  if (platform::BarCode *b = BarCode1.get(index)) setObjLeft(*b, dg.bar_keep_left);
+  // Only the barcode the user pressed last goes back to its left edge: others that resize
+  // (opened, pasted, copied, merged) stay where they were put.
+  platform::BarCode *b = BarCode1.get(index);
+  if (b && b == pressed_barcode_) setObjLeft(*b, dg.bar_keep_left);
 }
 
 void wysiwyg::getcurrentattrib(int16_t index) {
@@ -182,7 +186,7 @@ void wysiwyg::text1_MouseUp(int, int, int, float, float) {
 void wysiwyg::MhPicture1_MouseDown(int index, int button, int, float x, float y) {
   const ErrorTrap t = trap(QStringLiteral("MhPicture1_MouseDown"));
   platform::ImageBox *pic = mhpicture1.get(index);
-  if (!pic || !pic->isVisible()) return;
+  if (!pic || !shown(*pic)) return;
   if (dg.pic_event_skip) {
     hidehandles();
     return;
@@ -217,7 +221,7 @@ void wysiwyg::MhPicture1_MouseMove(int index, int button, int shift, float x, fl
   // No message box from a move: a failed drag step is dropped.
   const ErrorTrap t([](int32_t, const QString &) {});
   platform::ImageBox *pic = mhpicture1.get(index);
-  if (!pic || !pic->isVisible()) return;
+  if (!pic || !shown(*pic)) return;
   if (dg.line_drag) return pass_move_to_page(*pic, button, shift, x, y);
   if (dg.pic_event_skip) {
     dg.pic_event_skip = false;
@@ -232,5 +236,5 @@ void wysiwyg::MhPicture1_MouseMove(int index, int button, int shift, float x, fl
 
 void wysiwyg::MhPicture1_MouseUp(int index, int, int, float, float) {
   const platform::ImageBox *pic = mhpicture1.get(index);
-  if (pic && pic->isVisible()) showObjectHandles();
+  if (pic && shown(*pic)) showObjectHandles();
 }

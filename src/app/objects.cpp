@@ -24,13 +24,13 @@ namespace {
 
 // A new element takes the template's settings: every property its class declares, in
 // declaration order, and its size and position. It starts hidden.
-void copy_control(const QWidget &from, QWidget &to) {
+void copy_control(const platform::PlacedWidget &from, platform::PlacedWidget &to) {
   const QMetaObject *mo = from.metaObject();
   for (int i = QWidget::staticMetaObject.propertyCount(); i < mo->propertyCount(); ++i) {
     const QMetaProperty p = mo->property(i);
     if (p.isWritable()) p.write(&to, p.read(&from));
   }
-  to.setGeometry(from.geometry());
+  to.setPlacement(from.placement());
 }
 
 template <typename T>
@@ -52,7 +52,7 @@ void wysiwyg::buildObjects() {
   white.setBackStyle(1);
   white.setBackColor(platform::ColorWhite);
   platform::ImageBox &pic0 = mhpicture1.load(0);
-  pic0.resize(twipsX(prog, 555), twipsY(prog, 435));
+  pic0.setPlacement({0, 0, 555.0 / 1440, 435.0 / 1440});
   mhpicture1.load(1);
   LineObject &l0 = Line1.load(0);
   l0.BorderWidth = 3;
@@ -81,6 +81,9 @@ void wysiwyg::buildObjects() {
   Picture5 = new platform::ImageBox(Picture1);
   Picture5->setObjectName(QStringLiteral("Picture5"));
   Picture5->hide();
+  for (platform::PlacedWidget *w :
+       std::initializer_list<platform::PlacedWidget *>{CLIPBAR, cliptext, Image1, Picture4, Picture5})
+    w->setTwipsPerPixel(prog.ui.twipsPerPixelX(), prog.ui.twipsPerPixelY());
   RoText1 = new platform::RoText(this);
   RoText1->setObjectName(QStringLiteral("RoText1"));
   CMDialog1 = new platform::CommonDialog(prog.ui, QStringLiteral("CMDialog1"), this);
@@ -141,7 +144,7 @@ std::unique_ptr<platform::ImageBox> wysiwyg::makePicture(int i, const platform::
 
 std::unique_ptr<HandleBox> wysiwyg::makeHandle(int index, const HandleBox *templ) {
   auto h = std::make_unique<HandleBox>(index, prog.ui, Picture1);
-  h->resize(templ ? templ->size() : QSize(twipsX(prog, 195), twipsY(prog, 195)));
+  h->setPlacement(templ ? templ->placement() : platform::Placement{0, 0, 195.0 / 1440, 195.0 / 1440});
   connect(h.get(), &HandleBox::MouseDown, this, &wysiwyg::Handles_MouseDown);
   return h;
 }
@@ -177,47 +180,27 @@ void wysiwyg::drawLinesAndShapes(QPainter &p) {
 
 int wysiwyg::bringGraphicToFront() { return ++topGraphicZ_; }
 
-// A page object keeps the exact inches it was given, as the run time keeps twips, while its
-// window sits on whole pixels; once it has moved or resized by other means the pixels count.
+// Page objects and handles hold their inches themselves; the page surface's scale is theirs
+// (inches at the program's twips per pixel), so nothing is converted here.
 namespace {
-int window_pixels(double pixels) {
-  if (!(std::fabs(pixels) <= 1e6)) throw platform::RuntimeError(380, QStringLiteral("Invalid property value"));
-  return qRound(pixels);
-}
-
-double exact_or_pixels(const QWidget &w, const char *name, int pixels, double tpp) {
-  const QVariant v = w.property(name);
-  if (v.isValid() && qRound(v.toDouble() * 1440 / tpp) == pixels) return v.toDouble();
-  return pixels * tpp / 1440;
+template <typename W>
+auto &placed(W &w) {
+  using Placed = std::conditional_t<std::is_const_v<W>, const platform::PlacedWidget, platform::PlacedWidget>;
+  if (auto *p = qobject_cast<Placed *>(&w)) return *p;
+  throw platform::RuntimeError(438, QStringLiteral("Object doesn't support this property or method"));
 }
 }  // namespace
 
-double wysiwyg::objLeft(const QWidget &w) const {
-  return exact_or_pixels(w, "left_in", w.x(), prog.ui.twipsPerPixelX());
-}
-double wysiwyg::objTop(const QWidget &w) const { return exact_or_pixels(w, "top_in", w.y(), prog.ui.twipsPerPixelY()); }
-double wysiwyg::objWidth(const QWidget &w) const {
-  return exact_or_pixels(w, "width_in", w.width(), prog.ui.twipsPerPixelX());
-}
-double wysiwyg::objHeight(const QWidget &w) const {
-  return exact_or_pixels(w, "height_in", w.height(), prog.ui.twipsPerPixelY());
-}
-void wysiwyg::setObjLeft(QWidget &w, double in) const {
-  w.setProperty("left_in", in);
-  w.move(window_pixels(Picture1->xPixels(in)), w.y());
-}
-void wysiwyg::setObjTop(QWidget &w, double in) const {
-  w.setProperty("top_in", in);
-  w.move(w.x(), window_pixels(Picture1->yPixels(in)));
-}
-void wysiwyg::setObjWidth(QWidget &w, double in) const {
-  w.setProperty("width_in", in);
-  w.resize(qMax(0, window_pixels(Picture1->xPixels(in))), w.height());
-}
-void wysiwyg::setObjHeight(QWidget &w, double in) const {
-  w.setProperty("height_in", in);
-  w.resize(w.width(), qMax(0, window_pixels(Picture1->yPixels(in))));
-}
+bool shown(const QWidget &w) { return !w.isHidden(); }
+
+double wysiwyg::objLeft(const QWidget &w) const { return placed(w).leftInches(); }
+double wysiwyg::objTop(const QWidget &w) const { return placed(w).topInches(); }
+double wysiwyg::objWidth(const QWidget &w) const { return placed(w).widthInches(); }
+double wysiwyg::objHeight(const QWidget &w) const { return placed(w).heightInches(); }
+void wysiwyg::setObjLeft(QWidget &w, double in) const { placed(w).setLeftInches(in); }
+void wysiwyg::setObjTop(QWidget &w, double in) const { placed(w).setTopInches(in); }
+void wysiwyg::setObjWidth(QWidget &w, double in) const { placed(w).setWidthInches(in); }
+void wysiwyg::setObjHeight(QWidget &w, double in) const { placed(w).setHeightInches(in); }
 
 double wysiwyg::scrollXTwips() const { return VBAScroll1->offsetXPixels() * prog.ui.twipsPerPixelX(); }
 double wysiwyg::scrollYTwips() const { return VBAScroll1->offsetYPixels() * prog.ui.twipsPerPixelY(); }

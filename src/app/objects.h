@@ -81,3 +81,10 @@ struct ShapeObject {
   platform::ShapeStyle style;
   int z = 0;
 };
+
+// Visible as the system means it: the object's own flag, whatever its window shows. A page
+// object inside a hidden page or main window is still visible; a hidden (deleted) one, or a
+// template element, is not. Every "visible" test of saving, printing and copying uses this.
+bool shown(const QWidget &w);
+inline bool shown(const LineObject &l) { return l.Visible; }
+inline bool shown(const ShapeObject &s) { return s.Visible; }

@@ -1,4 +1,5 @@
 // The settings file zorbel.ini: probe, built-in defaults, writer, reader, applying, recovery.
+#include "app/label_stock.h"
 #include "app/wysiwyg.h"
 
 #include "platform/forms/frames.h"
@@ -7,10 +8,20 @@
 #include <QAction>
 #include <QDir>
 
+#include <tuple>
+
 namespace {
 
 constexpr int ReadBuffer = 255;
 
+// Built-in values the start-up also falls back on when the file's own cannot be used.
+constexpr int16_t BuiltInGridStep = 120;
+constexpr char BuiltInBarHeight[] = ".5";
+constexpr char BuiltInLeftMargin[] = ".03125";
+constexpr char BuiltInTopMargin[] = ".0625";
+constexpr char BuiltInPageSize[] = "1";
+
+// A message about the file, with the way to correct it on its last line.
 QString missingKeyMessage(const QString &firstLine) {
   return firstLine + QLatin1Char('\r') +
          QStringLiteral(" to correct this problem select setup program default from the main menu");
@@ -23,6 +34,7 @@ QString defaultKeyMessage(const QString &key) {
 }  // namespace
 
 void wysiwyg::check_ini_file() {
+  bool recreated = false;
   for (;;) {
     QString value;
     int n = 0;
@@ -35,6 +47,16 @@ void wysiwyg::check_ini_file() {
       setStatusText(QString());
       return;
     }
+    if (recreated) {
+      // The built-in values did not reach the file: asking again would loop for ever.
+      prog.ui.msgBox(QStringLiteral("The settings file %1 cannot be written: the program starts with the built-in "
+                                    "defaults")
+                         .arg(QDir::toNativeSeparators(prog.ini.path())),
+                     platform::mb::OKOnly | platform::mb::Exclamation);
+      ini_unwritable = true;
+      setStatusText(QString());
+      return;
+    }
     const int answer = prog.ui.msgBox(QStringLiteral("Could not get defaults from ini file recreate ?"),
                                       platform::mb::YesNo | platform::mb::Critical);
     if (answer != platform::mb::Yes) prog.ui.endProgram();
@@ -42,16 +64,17 @@ void wysiwyg::check_ini_file() {
       setup_hard_defaults();
     } catch (const platform::RuntimeError &) {
     }
+    recreated = true;
   }
 }
 
 void wysiwyg::setup_hard_defaults() {
-  dg.grid_x = 120;
-  dg.grid_y = 120;
+  dg.grid_x = BuiltInGridStep;
+  dg.grid_y = BuiltInGridStep;
   dg.def_labeltype = QStringLiteral("5160");
   dg.def_barcodetype = QStringLiteral("1");
   dg.def_bardensity = QStringLiteral("3");
-  dg.def_barheight = QStringLiteral(".5");
+  dg.def_barheight = QString::fromLatin1(BuiltInBarHeight);
   dg.def_barchecksum = QStringLiteral("0");
   dg.def_barrotation = QStringLiteral("0");
   dg.def_barwidth = QStringLiteral("15");
@@ -62,9 +85,9 @@ void wysiwyg::setup_hard_defaults() {
   dg.def_textunderline = QStringLiteral("0");
   dg.def_textforecolor = QStringLiteral("0");
   dg.def_database = QDir(prog.appDir).filePath(QStringLiteral("barcodes.mdb"));
-  dg.def_leftmargin = QStringLiteral(".03125");
-  dg.def_topmargin = QStringLiteral(".0625");
-  dg.def_pagesize = QStringLiteral("1");
+  dg.def_leftmargin = QString::fromLatin1(BuiltInLeftMargin);
+  dg.def_topmargin = QString::fromLatin1(BuiltInTopMargin);
+  dg.def_pagesize = QString::fromLatin1(BuiltInPageSize);
   write_ini_defaults();
 }
 
@@ -96,15 +119,24 @@ void wysiwyg::write_ini_defaults() {
 }
 
 void wysiwyg::get_ini_defaults() {
+  // A file that could not be recreated has nothing to read: the built-in values stand.
+  if (ini_unwritable) {
+    dg.grid_visible = false;
+    return;
+  }
   const ErrorTrap t = trap(QStringLiteral("get_ini_defaults"));
+  QStringList missing;  // keys whose missing-key message was shown
   // Reads one key into `field`; a missing key shows its message (when it has one).
-  const auto read = [this, &t](const char *section, const char *key, QString &field, const QString &message) {
+  const auto read = [&](const char *section, const char *key, QString &field, const QString &message) {
     t([&] {
       QString value;
       const int n =
           prog.ini.getString(QString::fromLatin1(section), QString::fromLatin1(key), QString(), value, ReadBuffer);
       field = value;
-      if (n == 0 && !message.isEmpty()) prog.ui.msgBox(missingKeyMessage(message), platform::mb::OKOnly);
+      if (n == 0 && !message.isEmpty()) {
+        prog.ui.msgBox(missingKeyMessage(message), platform::mb::OKOnly);
+        missing << QString::fromLatin1(key);
+      }
     });
   };
   const auto named = [](const char *key) { return defaultKeyMessage(QString::fromLatin1(key)); };
@@ -133,11 +165,55 @@ void wysiwyg::get_ini_defaults() {
 
   QString gridx, gridy, displaygrid;
   read("Grid", "gridx", gridx, QStringLiteral("The default grid settings are not setup in your ini file"));
-  t([&] { dg.grid_x = to_integer(val(trim_blanks(gridx))); });
+  if (missing.contains(QLatin1String("gridx"))) missing << QStringLiteral("gridy");  // one message for the grid
   read("Grid", "gridy", gridy, QString());
-  t([&] { dg.grid_y = to_integer(val(trim_blanks(gridy))); });
   read("Grid", "displaygrid", displaygrid, QString());
   dg.grid_visible = displaygrid.left(5) != QLatin1String("False");
+
+  // Values no page can be laid out with are replaced by the built-in ones for this run (the
+  // file keeps them) and named in one message; a missing key has had its own message.
+  QStringList unusable;
+  const auto replace = [&](const char *key, QString &value, const char *why, const char *builtin) {
+    if (!(trim_blanks(value).isEmpty() && missing.contains(QLatin1String(key))))
+      unusable << QStringLiteral("%1=%2 %3; %4 is used")
+                      .arg(QLatin1String(key), value, QLatin1String(why), QLatin1String(builtin));
+    value = QString::fromLatin1(builtin);
+  };
+  t([&] {
+    // A page code or grid step is stored in an Integer, rounded half to even.
+    const double code = val(dg.def_pagesize);
+    if (!page_code_usable(code)) {
+      replace("pagesize", dg.def_pagesize, "is not a page size (1 Letter, 2 Legal, 3 Executive)", BuiltInPageSize);
+    }
+    PageCode page;
+    page_code(to_integer(val(dg.def_pagesize)), page);
+    const double top = val(dg.def_topmargin);
+    if (!margin_usable(top, page.pageHeight)) {
+      replace("topmargin", dg.def_topmargin, "lies beyond the page", BuiltInTopMargin);
+    }
+    const double left = val(dg.def_leftmargin);
+    if (!margin_usable(left, page.pageWidth)) {
+      replace("leftmargin", dg.def_leftmargin, "lies beyond the page", BuiltInLeftMargin);
+    }
+    if (!bar_height_usable(val(dg.def_barheight))) {
+      replace("barheight", dg.def_barheight, "is not a bar height", BuiltInBarHeight);
+    }
+    for (auto [key, text, step] : {std::tuple("gridx", &gridx, &dg.grid_x), std::tuple("gridy", &gridy, &dg.grid_y)}) {
+      const double v = val(trim_blanks(*text));
+      if (grid_step_usable(v)) {
+        *step = to_integer(v);
+      } else {
+        replace(key, *text, "is not a grid step from 1 to 32767", "120");
+        *step = BuiltInGridStep;
+      }
+    }
+  });
+  if (!unusable.isEmpty())
+    prog.ui.msgBox(
+        missingKeyMessage(
+            QStringLiteral("These settings in %1 cannot be used:\r").arg(QDir::toNativeSeparators(prog.ini.path())) +
+            unusable.join(QLatin1Char('\r'))),
+        platform::mb::OKOnly | platform::mb::Exclamation);
 }
 
 void wysiwyg::pointAllDataControls(const QString &database) {

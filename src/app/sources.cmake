@@ -12,6 +12,7 @@ target_sources(zorbel PRIVATE
   app/keyboard.cpp
   app/stretch.cpp
   app/editing.cpp
+  app/options_menu.cpp
   app/label_stock.h app/label_stock.cpp
   app/page_surface.h app/page_surface.cpp
   app/line_palette.h app/line_palette.cpp
@@ -19,6 +20,7 @@ target_sources(zorbel PRIVATE
   app/build_text.h
   app/splash.h app/splash.cpp
   app/about.h app/about.cpp
+  app/documents.cpp
   app/clipboard.cpp
   app/winclip.cpp
   app/copy_to_all.cpp

@@ -48,8 +48,12 @@ void wysiwyg::connectTools() {
   press("mnupicture", cmdpicture);
   press("mnuline", cmdlinetool);
   press("mnushapes", cmdshape);
+  connect(cmdprint, &platform::PictureButton::Click, this, &wysiwyg::cmdprint_Click);
+  press("mnuprint", cmdprint);
+  connect(menuItem(QStringLiteral("mnuTempPrintSetup")), &QAction::triggered, this, &wysiwyg::mnuTempPrintSetup_Click);
   connect(barcodecode, &QLineEdit::textChanged, this, &wysiwyg::barcodecode_Change);
   connect(VSElastic13, &LinePalette::MouseDown, this, &wysiwyg::VSElastic13_MouseDown);
+  connectStorage();
 }
 
 void wysiwyg::barcodecode_Change() { dg.skip_bar_resize = true; }
@@ -223,8 +227,11 @@ void wysiwyg::end_picture_choice(bool placed) {
 }
 
 void wysiwyg::show_picture(platform::ImageBox &box, const platform::Picture &picture, const QString &path) {
-  // The measuring box takes the picture's natural size; the object takes the box's.
-  const QSizeF twips = picture.sizeTwips(prog.ui.twipsPerPixelX(), prog.ui.twipsPerPixelY());
+  // The measuring box takes the picture's natural size; the object takes the box's. A picture
+  // that carries no resolution of its own is taken at 96 dots per inch, not at the screen's,
+  // so its size is the same on every screen.
+  constexpr double kPictureTwipsPerPixel = 15;
+  const QSizeF twips = picture.sizeTwips(kPictureTwipsPerPixel, kPictureTwipsPerPixel);
   Picture4->setPicture(picture.image);
   setObjWidth(*Picture4, twips.width() / 1440);
   setObjHeight(*Picture4, twips.height() / 1440);
@@ -301,11 +308,16 @@ void wysiwyg::cmdshape_Click() {
 }
 
 void wysiwyg::VSElastic13_MouseDown(int, int, float, float y) {
-  // A press hits a sample within a whole number of twips, up to 30 (Line7: 35), of its line.
+  // A press hits a sample when its pixel row lies within 30 twips (Line7: 35) of the sample's
+  // line. Rows, not twips, are compared: on a screen whose twips per pixel is not whole a
+  // press seldom lands on a whole twip.
+  const double tpp = prog.ui.twipsPerPixelY();
+  const long row = std::lround(y / tpp);
   LinePalette::Sample *hit = nullptr;
   for (LinePalette::Sample &s : VSElastic13->samples) {
     const int reach = s.name == QLatin1String("Line7") ? 35 : 30;
-    if (y == std::floor(y) && y >= s.y - reach && y <= s.y + reach) hit = &s;
+    const double first = std::ceil((s.y - reach) / tpp - 1e-9), last = std::floor((s.y + reach) / tpp + 1e-9);
+    if (row >= first && row <= last) hit = &s;
   }
   for (LinePalette::Sample &s : VSElastic13->samples) s.borderColor = platform::QBColorBlack;
   if (hit && dg.cur_kind == QLatin1String("LINE")) {

@@ -58,6 +58,7 @@ wysiwyg::wysiwyg(Program &program)
   buildObjects();
   buildMenus();
   connectTools();
+  setup_merge_data();
   connectClipboards();
   // Key preview: the window sees every key before the focused control.
   qApp->installEventFilter(this);
@@ -314,6 +315,9 @@ void wysiwyg::buildMenus() {
   }
   connect(menuItem(QStringLiteral("mnuexit")), &QAction::triggered, this, &wysiwyg::mnuexit_Click);
   connect(menuItem(QStringLiteral("mnuabout")), &QAction::triggered, this, &wysiwyg::mnuabout_Click);
+  connect(menuItem(QStringLiteral("mnupageprop")), &QAction::triggered, this, &wysiwyg::mnupageprop_Click);
+  connect(menuItem(QStringLiteral("mnugidsettings")), &QAction::triggered, this, &wysiwyg::mnugidsettings_Click);
+  connect(menuItem(QStringLiteral("mnuprogdefaults")), &QAction::triggered, this, &wysiwyg::mnuprogdefaults_Click);
   connect(menuItem(QStringLiteral("mnushowgrid")), &QAction::triggered, this, [this] {
     // The run time toggles nothing itself: the handler sets the check mark.
     QAction *a = menuItem(QStringLiteral("mnushowgrid"));
@@ -387,6 +391,7 @@ void wysiwyg::load() {
 }
 
 bool wysiwyg::eventFilter(QObject *watched, QEvent *event) {
+  if (refuse_input(watched, event)) return true;
   keyPreview(watched, event);
   if (watched == labeltype->lineEdit() && event->type() == QEvent::KeyPress) {
     const auto *k = static_cast<QKeyEvent *>(event);
@@ -410,7 +415,10 @@ void wysiwyg::labeltype_KeyPress(int keyAscii) {
   prog.ui.setMousePointer(platform::PointerNormal);
 }
 
-void wysiwyg::mnuexit_Click() { prog.ui.endProgram(); }
+void wysiwyg::mnuexit_Click() {
+  if (storage_busy) return;  // a save or an open is running
+  prog.ui.endProgram();
+}
 
 void wysiwyg::mnuabout_Click() {
   frmabout about(prog);

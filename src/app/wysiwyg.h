@@ -23,6 +23,7 @@ class QPainter;
 class PageSurface;
 class LinePalette;
 class HandleBox;
+struct MergeRun;
 
 namespace platform {
 class BarCode;
@@ -33,6 +34,7 @@ class ImageBox;
 class ImageMan;
 class PageScroller;
 class PictureButton;
+class Printer;
 class RoText;
 class XLabel;
 }  // namespace platform
@@ -59,6 +61,8 @@ class wysiwyg : public QMainWindow {
   void get_ini_defaults();
   void set_defaults();
   void try_reinit();
+  // The settings file could not be written when recreated: this run keeps the built-in values.
+  bool ini_unwritable = false;
 
   // ---- error report ----
   void show_error(int32_t err, const QString &error, bool fatal, const QString &routine);
@@ -129,6 +133,8 @@ class wysiwyg : public QMainWindow {
   bool obj_drag = false;
   bool obj_moving = false;
   bool placing_barcode_ = false;  // the barcode tool is setting up a new barcode
+  // The barcode pressed last, whose left edge `bar_keep_left` holds; none once it is gone.
+  QPointer<platform::BarCode> pressed_barcode_;
 
   // ---- keyboard ----
   void Form_KeyDown(int keyCode, int shift);
@@ -152,6 +158,13 @@ class wysiwyg : public QMainWindow {
   void cmderase_Click();
   void cmdclearpage_Click();
   void clear_page();
+
+  // ---- printing ----
+  void cmdprint_Click();
+  void mnuTempPrintSetup_Click();
+  // The run time's printer: Qt's (CUPS printers and PDF files) unless a test gave another.
+  platform::Printer &printer();
+  std::shared_ptr<platform::Printer> Printer;
 
   // ---- clipboards and copy to all ----
   // The Edit menu's clipboard items (the wysiwyg constructor connects them).
@@ -185,6 +198,60 @@ class wysiwyg : public QMainWindow {
   void mnuexit_Click();
   void mnuabout_Click();
   void mnushowgrid_Click();
+
+  // ---- options dialogs ----
+  void mnupageprop_Click();
+  void mnugidsettings_Click();
+  void mnuprogdefaults_Click();
+
+  // ---- merge and serial data ----
+  // Connects File > Merge Data Source and File > Serial Data Source and watches the page's
+  // barcodes and texts, so that any change of them marks the field tables dirty.
+  void setup_merge_data();
+  void tmplt_cntrl_comp();
+  int16_t func_add_data_field(const QString &name);
+  void merge_reset_text();
+  // A collected entry's object, or nullptr when it is no longer on the page.
+  platform::BarCode *collected_barcode(const merge_barcode_rec &entry) const;
+  platform::XLabel *collected_text(const merge_text_rec &entry) const;
+  void mnumdatasource_Click();
+  void mnusdatasource_Click();
+  bool OpenDataSource();
+  QString get_next_data_record();
+  void f_pop_data_fields_db();
+  void f_pop_data_fields_file();
+  // Closes the merge text file (file 10) and the merge table's reader, if open.
+  void close_merge_source();
+  bool OpenSerialDataSource(double &start);
+  bool update_serial_start(double start);
+  std::shared_ptr<MergeRun> merge_run;
+  // ---- end of merge and serial data ----
+
+  // ---- page storage ----
+  // Saving (the Save button, File > Save and Save As) and opening pages and templates; the
+  // three commands that start a fresh page. While a save or an open runs, input to the main
+  // window is refused (storage_busy > 0).
+  void cmdsave_click();
+  void mnusave_Click();
+  void mnusaveas_Click();
+  void mrg_delete_form(QString &del_id, int16_t &del_ok);
+  void mnuopen_Click();
+  void show_all_barcodes();
+  void show_all_text();
+  void show_all_lines();
+  void show_all_pics();
+  void show_all_shapes();
+  void mnunew_Click();
+  void mnudesign_Click();
+  void mnutemplate1_Click();
+  void connectStorage();
+  bool refuse_input(QObject *watched, QEvent *event);
+  int storage_busy = 0;
+  bool save_completed = false;  // the last save command wrote the page
+  bool open_damaged = false;    // the page opened with objects that could not be loaded
+  int loader_errors = 0;
+  platform::Recordset open_shapes;  // the opened page's shapes, read with its other rows
+  // ---- end of page storage ----
 
   // The status text (VSElastic3's own caption).
   void setStatusText(const QString &text);
@@ -230,7 +297,10 @@ class wysiwyg : public QMainWindow {
   platform::ImageMan *ImageMan1;
   platform::CommonDialog *CMDialog1;
 
-  // A page object's position and size in inches (the page surface's scale).
+  // A page object's (or handle's) position and size in inches on the page surface: the
+  // model values it holds itself (platform::PlacedWidget), never its pixels. The setters raise
+  // 380 for a value that is not a number, a size below zero or a place far off the page; any
+  // other widget raises 438.
   double objLeft(const QWidget &w) const;
   double objTop(const QWidget &w) const;
   double objWidth(const QWidget &w) const;

@@ -1,5 +1,7 @@
 #include "dialogs/barcode_fields.h"
 
+#include "platform/barcode/barcode.h"
+#include "platform/error.h"
 #include "platform/forms/frames.h"
 #include "platform/ui.h"
 #include "shared/numtext.h"
@@ -89,4 +91,17 @@ void BarcodeFields::setFieldTag(const QString &tag) {
   else
     opt_type_reg->setChecked(true);
   txt_bar_field_name->setText(tag.mid(1, 100));
+}
+
+bool BarcodeFields::barcodeTakes(platform::Ui &ui, int type, const QString &data) {
+  // Tried on a barcode of its own, never shown: the one on the page is not touched.
+  platform::BarCode scratch;
+  try {
+    scratch.setBarCodeType(type);
+    scratch.setText(data);
+  } catch (const platform::RuntimeError &e) {
+    ui.msgBox(e.text(), platform::mb::OKOnly);
+    return false;
+  }
+  return true;
 }

@@ -48,6 +48,9 @@ class BarcodeFields {
   // field name as typed. A merge field without a name is refused with a message.
   std::optional<QString> fieldTag(platform::Ui &ui) const;
   void setFieldTag(const QString &tag);
+  // Whether a barcode of symbology `type` takes `data` as its text; if not, says why in a
+  // message box (OK only) and returns false, so the dialog can stay open with what was typed.
+  static bool barcodeTakes(platform::Ui &ui, int type, const QString &data);
 
   QLineEdit *barcodecode;
   QComboBox *lstbarcodetype;

@@ -19,16 +19,16 @@ namespace {
 
 const BarcodeFieldsGeometry kGeometry = {
     .type = {3960, 270, 3600, 330},
-    .density = {120, 660, 2760, 600},
-    .densityOptions = {{{1980, 270, 720, 255}, {900, 270, 1020, 255}, {120, 270, 720, 255}}},
-    .rotation = {3000, 660, 2100, 600},
-    .horizontal = {90, 270, 1050, 255},
-    .vertical = {1170, 270, 900, 255},
-    .carriageReturn = {5220, 780, 2400, 420},
-    .fieldPanel = {120, 1320, 3480, 420},
-    .fieldTypes = {{{960, 90, 780, 255}, {1770, 90, 780, 255}, {2580, 90, 870, 255}}},
-    .nameLabel = {3690, 1395, 840, 270},
-    .name = {4530, 1350, 1440, 330},
+    .density = {120, 660, 2640, 600},
+    .densityOptions = {{{1920, 270, 690, 255}, {870, 270, 1020, 255}, {120, 270, 720, 255}}},
+    .rotation = {2820, 660, 2220, 600},
+    .horizontal = {90, 270, 1140, 255},
+    .vertical = {1260, 270, 930, 255},
+    .carriageReturn = {5130, 780, 2490, 375},
+    .fieldPanel = {120, 1320, 3540, 420},
+    .fieldTypes = {{{870, 90, 840, 255}, {1740, 90, 780, 255}, {2550, 90, 930, 255}}},
+    .nameLabel = {3750, 1395, 780, 270},
+    .name = {4530, 1350, 1380, 330},
 };
 
 }  // namespace
@@ -36,7 +36,7 @@ const BarcodeFieldsGeometry kGeometry = {
 frmbarprop::frmbarprop(Program &program)
     : QDialog(program.main, kFixedDialogFlags),
       BarcodeFields(
-          DialogLayout(program, *this).setUp("frmbarprop", QStringLiteral("Barcode Properties"), 8, 7680, 1815),
+          DialogLayout(program, *this).setUp("frmbarprop", QStringLiteral("Barcode Properties"), 7, 7680, 1815),
           kGeometry),
       prog_(program) {
   const DialogLayout form(prog_, *this);
@@ -83,7 +83,7 @@ void frmbarprop::Command1_Click() {
   if (Check1->isChecked()) data += QChar(13);
   dg.barcode_data = data;
   dg.barcode_type = static_cast<int16_t>(barcode_type_of_entry(lstbarcodetype->currentText()));
-  if (!check_barcode_data(prog_)) return;
+  if (!check_barcode_data(prog_) || !barcodeTakes(prog_.ui, dg.barcode_type, dg.barcode_data)) return;
   for (int i : {1, 2, 4, 5})
     if (HandleBox *h = prog_.main->Handles.get(i)) h->hide();
   platform::BarCode &b = barcode();
@@ -103,7 +103,7 @@ void frmbarprop::Command1_Click() {
     b.setRotation(rotation());
     b.setScaleNarrowBarWidth(static_cast<float>(MhSpin1->value()));
   } catch (const platform::RuntimeError &e) {
-    // Data the symbol cannot carry: the barcode keeps what it had and the dialog stays open.
+    // A setting the barcode refuses after all: it keeps what it had and the dialog stays open.
     b.setBarCodeType(oldType);
     b.setText(oldText);
     b.setRatio(oldRatio);

@@ -23,10 +23,10 @@ const BarcodeFieldsGeometry kGeometry = {
     .horizontal = {120, 270, 1140, 255},
     .vertical = {1290, 270, 930, 255},
     .carriageReturn = {5280, 780, 2460, 375},
-    .fieldPanel = {120, 1380, 3300, 420},
-    .fieldTypes = {{{870, 90, 780, 255}, {1680, 90, 750, 255}, {2460, 90, 810, 255}}},
-    .nameLabel = {3510, 1455, 780, 270},
-    .name = {4290, 1410, 1650, 330},
+    .fieldPanel = {120, 1380, 3540, 420},
+    .fieldTypes = {{{870, 90, 840, 255}, {1740, 90, 780, 255}, {2550, 90, 930, 255}}},
+    .nameLabel = {3750, 1455, 780, 270},
+    .name = {4530, 1410, 1410, 330},
 };
 
 }  // namespace
@@ -88,6 +88,10 @@ void frmcode::Command1_Click() {
     prog_.ui.msgBox(QStringLiteral("You must enter a code to create a barcode"), platform::mb::OKOnly);
     return;
   }
+  // Data the barcodes cannot hold would be refused only after the dialog closed, and what was
+  // typed lost; the data check's own refusals stay with the caller.
+  QString checked = dg.barcode_data;
+  if (!barcode_data_refusal(dg.barcode_type, checked) && !barcodeTakes(prog_.ui, dg.barcode_type, checked)) return;
   if (Check3D2->isChecked()) dg.auto_text = true;
   accept();
 }

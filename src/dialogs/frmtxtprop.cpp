@@ -19,6 +19,8 @@
 #include <QScrollBar>
 
 #include <array>
+#include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -92,14 +94,14 @@ frmtxtprop::frmtxtprop(Program &program) : QDialog(program.main, kFixedDialogFla
   }
 
   VSElastic2 =
-      form.panel(QStringLiteral("VSElastic2"), QStringLiteral("Field Type"), this, form.box(120, 1560, 3300, 420));
-  opt_type_merge = form.option(QStringLiteral("Merge"), VSElastic2, "opt_type_merge", form.box(870, 90, 780, 255));
-  opt_type_serial = form.option(QStringLiteral("Serial"), VSElastic2, "opt_type_serial", form.box(1680, 90, 750, 255));
-  opt_type_reg = form.option(QStringLiteral("Regular"), VSElastic2, "opt_type_reg", form.box(2460, 90, 810, 255));
+      form.panel(QStringLiteral("VSElastic2"), QStringLiteral("Field Type"), this, form.box(120, 1560, 3540, 420));
+  opt_type_merge = form.option(QStringLiteral("Merge"), VSElastic2, "opt_type_merge", form.box(870, 90, 840, 255));
+  opt_type_serial = form.option(QStringLiteral("Serial"), VSElastic2, "opt_type_serial", form.box(1740, 90, 780, 255));
+  opt_type_reg = form.option(QStringLiteral("Regular"), VSElastic2, "opt_type_reg", form.box(2550, 90, 930, 255));
 
-  fieldNameLabel_ = form.label(QStringLiteral("Field Name"), this, form.box(3540, 1635, 780, 270));
+  fieldNameLabel_ = form.label(QStringLiteral("Field Name"), this, form.box(3750, 1635, 780, 270));
   txt_text_field_name = new QLineEdit(this);
-  form.named(txt_text_field_name, "txt_text_field_name", form.box(4320, 1590, 3060, 330));
+  form.named(txt_text_field_name, "txt_text_field_name", form.box(4530, 1590, 2850, 330));
 
   cmdfont = form.button(QStringLiteral("Font..."), "cmdfont", form.box(120, 2040, 1200, 360));
   Command1 = form.button(QStringLiteral("&Save"), "Command1", form.box(4860, 2040, 1200, 360));
@@ -230,9 +232,11 @@ void frmtxtprop::Command1_Click() {
   t.setCaption(typed == platform::displayText(loadedCaption_)
                    ? loadedCaption_
                    : QString(typed).replace(QLatin1Char('\n'), QLatin1String("\r\n")));
+  const float oldAngle = t.angle();
   t.setAngle(static_cast<float>(HScroll1->value()));
   t.setAlignmentH(XLabel1->alignmentH());
   t.setAlignmentV(XLabel1->alignmentV());
+  const bool turned = t.angle() != oldAngle;
   if (fontChosen_) {
     const platform::CommonDialog &d = *CMDialog1;
     if (!d.FontName.isEmpty()) t.setFontName(d.FontName);
@@ -242,11 +246,25 @@ void frmtxtprop::Command1_Click() {
     t.setFontItalic(d.FontItalic);
     t.setFontUnderline(d.FontUnderline);
     t.setAngle(static_cast<float>(HScroll1->value()));
-    const double width = platform::XLabel::textWidthTwips(t.captionFont(), t.caption()) / 1440;
-    if (!(prog_.main->objWidth(t) > width)) prog_.main->setObjWidth(t, width + 0.25);
   }
+  // A new angle needs a box of another shape as much as a new font does: a text turned
+  // upright in a one-line box would show only a few letters.
+  if (fontChosen_ || turned) fitCaption(t);
   prog_.print.dlg_result = QStringLiteral("save");
   accept();
+}
+
+void frmtxtprop::fitCaption(platform::XLabel &t) const {
+  // The box that holds the caption turned by its angle; an object not wider than it gets it
+  // plus a quarter inch, and a turned caption the same along the height.
+  const QSizeF size = platform::XLabel::textSizeTwips(t.captionFont(), t.caption()) / 1440;
+  const int angle = HScroll1->value();
+  const double rad = angle * std::numbers::pi / 180;
+  const double c = std::abs(std::cos(rad)), s = angle % 180 == 0 ? 0 : std::abs(std::sin(rad));
+  const double width = size.width() * c + size.height() * s;
+  const double height = size.width() * s + size.height() * c;
+  if (!(prog_.main->objWidth(t) > width)) prog_.main->setObjWidth(t, width + 0.25);
+  if (s > 0 && !(prog_.main->objHeight(t) > height)) prog_.main->setObjHeight(t, height + 0.25);
 }
 
 void frmtxtprop::Command2_Click() {

@@ -56,6 +56,8 @@ class frmtxtprop : public QDialog {
 
  private:
   void showFieldName(bool shown);
+  // Widens (and for a turned caption heightens) the object to hold its caption.
+  void fitCaption(platform::XLabel &t) const;
 
   Program &prog_;
   QLabel *fieldNameLabel_;

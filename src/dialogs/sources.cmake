@@ -6,4 +6,7 @@ target_sources(zorbel PRIVATE
   dialogs/frmcode.h dialogs/frmcode.cpp
   dialogs/frmtxtprop.h dialogs/frmtxtprop.cpp
   dialogs/frmshapes.h dialogs/frmshapes.cpp
+  dialogs/frmpagesize.h dialogs/frmpagesize.cpp
+  dialogs/frmgridsettings.h dialogs/frmgridsettings.cpp
+  dialogs/frmdefaults.h dialogs/frmdefaults.cpp
 )

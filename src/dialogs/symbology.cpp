@@ -3,7 +3,10 @@
 #include "shared/numtext.h"
 #include "shared/program.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QScrollBar>
 
 #include <array>
 
@@ -101,7 +104,18 @@ QStringList barcode_type_entries() {
   return entries;
 }
 
-void fill_barcode_type(QComboBox *list) { list->addItems(barcode_type_entries()); }
+void fill_barcode_type(QComboBox *list) {
+  // The entries are columns of fixed width: only a fixed-pitch font lines the numbers up.
+  QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  fixed.setPointSizeF(list->font().pointSizeF());
+  list->setFont(fixed);
+  list->addItems(barcode_type_entries());
+  // The list opens wide enough for whole entries, number included.
+  QAbstractItemView *view = list->view();
+  view->setFont(fixed);
+  view->setMinimumWidth(view->sizeHintForColumn(0) + view->verticalScrollBar()->sizeHint().width() +
+                        2 * view->frameWidth());
+}
 
 int barcode_type_of_entry(const QString &entry) { return static_cast<int>(val(entry.right(2))); }
 
@@ -109,35 +123,36 @@ QString barcode_type_name(int number) {
   return number >= 0 && number < static_cast<int>(kNames.size()) ? QString::fromLatin1(kNames[number]) : QString();
 }
 
-bool check_barcode_data(Program &prog) {
-  design_globals &dg = prog.design;
-  const auto refuse = [&prog](const char *message) {
-    prog.ui.msgBox(QString::fromLatin1(message), platform::mb::OKOnly);
-    return false;
-  };
-  const int type = dg.barcode_type;
+std::optional<QString> barcode_data_refusal(int type, QString &data) {
+  const auto refuse = [](const char *message) { return std::optional<QString>(QString::fromLatin1(message)); };
   if (type == 0) {
     // Only a to z: Unicode case rules would turn "ß" into "SS" and let it pass.
-    for (QChar &c : dg.barcode_data)
+    for (QChar &c : data)
       if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 'a' + 'A');
-    for (QChar c : dg.barcode_data) {
+    for (QChar c : data) {
       const bool ok =
           (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
       if (!ok) return refuse("This code will only accept 0-9 and A-Z");
     }
-    return true;
+    return std::nullopt;
   }
-  const QString &data = dg.barcode_data;
   if (type == 15) {
     if (data.isEmpty() || !is_codabar_end(data.front()))
       return refuse("Codabar requires the first digit to be 'A,B,C or D'");
     if (!is_codabar_end(data.back())) return refuse("Codabar requires the last digit to be 'A,B,C or D'");
-    return true;
+    return std::nullopt;
   }
   Rule r;
-  if (!rule_for(type, r)) return true;
+  if (!rule_for(type, r)) return std::nullopt;
   if (!is_numeric(data)) return refuse(r.numericMessage);
   if (r.firstMessage && (data.isEmpty() || data.front() != r.firstChar)) return refuse(r.firstMessage);
   if (r.length && trim_blanks(data).size() != r.length) return refuse(r.lengthMessage);
-  return true;
+  return std::nullopt;
+}
+
+bool check_barcode_data(Program &prog) {
+  design_globals &dg = prog.design;
+  const std::optional<QString> refusal = barcode_data_refusal(dg.barcode_type, dg.barcode_data);
+  if (refusal) prog.ui.msgBox(*refusal, platform::mb::OKOnly);
+  return !refusal;
 }

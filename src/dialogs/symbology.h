@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QComboBox;
 struct Program;
 
@@ -19,3 +21,6 @@ QString barcode_type_name(int number);
 // The data check for `barcode_data` against `barcode_type`. Upper-cases the data for
 // Code 3 of 9 first; on refusal shows the first failing test's message and returns false.
 bool check_barcode_data(Program &prog);
+// The same check without a message box: the message of the first failing test, or none.
+// Upper-cases `data` for Code 3 of 9.
+std::optional<QString> barcode_data_refusal(int type, QString &data);

@@ -4,4 +4,5 @@ target_sources(zorbel PRIVATE
   shared/numtext.h shared/numtext.cpp
   shared/error_report.h shared/error_report.cpp
   shared/grid.h shared/grid.cpp
+  shared/settings_limits.h shared/settings_limits.cpp
 )

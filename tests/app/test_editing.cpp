@@ -56,6 +56,10 @@ class TestEditing : public QObject {
   void barcodePropertiesRefusesAndStaysOpen();
   void barcodePropertiesStoresCheckedData_data();
   void barcodePropertiesStoresCheckedData();
+  void sameInchesOnEveryScreen();
+  void hiddenWindowStillRestacksAndMovesPictures();
+  void resizeMovesOnlyThePressedBarcode();
+  void moveWithoutButtonShowsWhatIsUnder();
 
  private:
   std::unique_ptr<AppFixture> app;
@@ -165,16 +169,21 @@ void TestEditing::rightPressEditsEachShapeUntilCancel() {
   w().picture1_mousedown(2, 0, 1.1f, 1.1f);
   QCOMPARE(app->ui.modalsShown, QStringList{QStringLiteral("frmshapes")});  // shown for shape 2 only
   QVERIFY(ticked);
-  // OK on both: each takes the dialog's answer; a rounded rectangle stays one.
+  // OK on both: each takes the dialog's answer (filled); a rounded rectangle stays one.
   w().Shape1[2].style.Shape = 4;
   w().Shape1[3].style.Shape = 4;
+  QCOMPARE(w().Shape1[3].style.FillStyle, int16_t(1));
   for (int i = 0; i < 2; ++i)
-    app->ui.onModal(QStringLiteral("frmshapes"),
-                    [](QDialog &d) { QTest::mouseClick(static_cast<frmshapes &>(d).Command2, Qt::LeftButton); });
+    app->ui.onModal(QStringLiteral("frmshapes"), [](QDialog &d) {
+      auto &f = static_cast<frmshapes &>(d);
+      f.Check3D1->setChecked(true);
+      QTest::mouseClick(f.Command2, Qt::LeftButton);
+    });
   w().picture1_mousedown(2, 0, 1.1f, 1.1f);
   QCOMPARE(w().Shape1[2].style.Shape, int16_t(4));
   QCOMPARE(w().Shape1[3].style.Shape, int16_t(4));
   QCOMPARE(w().Shape1[2].style.FillStyle, int16_t(0));  // a solid shape opens ticked and stays solid
+  QCOMPARE(w().Shape1[3].style.FillStyle, int16_t(0));
 }
 
 void TestEditing::shapeDragInGridSteps() {
@@ -226,7 +235,6 @@ void TestEditing::positionPanelAndLabels() {
   QCOMPARE(w().statusText(), QString());
   QVERIFY(w().lblbarcodecode->text().isEmpty() && w().lblbarcodetype->text().isEmpty());
   // Through a real mouse move over the surface.
-  QTest::mouseMove(w().Picture1, QPoint(96, 48));
   QMouseEvent move(QEvent::MouseMove, QPointF(96, 48), w().Picture1->mapToGlobal(QPointF(96, 48)), Qt::NoButton,
                    Qt::NoButton, Qt::NoModifier);
   QCoreApplication::sendEvent(w().Picture1, &move);
@@ -250,8 +258,10 @@ void TestEditing::barcodeDragInGridSteps() {
   QCOMPARE(w().objLeft(w().Handles[4]), 960 / 1440.0 + w().objWidth(bar) - 0.025);
   QVERIFY(!w().obj_drag);
   // Through real mouse events on the control.
+  dg().cur_barcode = 0;
   QTest::mousePress(&bar, Qt::LeftButton, {}, QPoint(10, 5));
   QCOMPARE(int(dg().cur_barcode), b);
+  QCOMPARE(w().objLeft(bar), 960 / 1440.0);  // a press alone does not move it
 }
 
 void TestEditing::pictureNeedsTheSelector() {
@@ -361,7 +371,6 @@ void TestEditing::stretchText() {
   platform::XLabel &text = w().text1[t];
   w().text1_MouseDown(t, 1, 0, 1, 1);
   w().Handles_MouseDown(4, 1, 0, 0, 0);
-  const double spanTop = 1.0 - 0.025;
   w().picture1_mousemove(1, 0, 3.0f, 0.75f);  // top edge to 0.75
   QCOMPARE(w().objTop(text), 0.75);
   QCOMPARE(w().objHeight(text), (w().objTop(w().Handles[2]) - w().objTop(w().Handles[1])) + 0.00589);
@@ -371,9 +380,9 @@ void TestEditing::stretchText() {
   w().Handles_MouseDown(5, 1, 0, 0, 0);
   w().picture1_mousemove(1, 0, 3.0f, 2.0f);
   const double handleTop = w().objTop(w().Handles[1]) + 0.025;
+  QCOMPARE(handleTop, 0.75);
   QCOMPARE(w().objTop(text), handleTop - 0.00589);
   QCOMPARE(w().objHeight(text), 2.0 - handleTop + 0.01911);
-  Q_UNUSED(spanTop);
 }
 
 void TestEditing::stretchShapeAndLineEnds() {
@@ -454,14 +463,16 @@ void TestEditing::farPointerIsClamped() {
 }
 
 void TestEditing::deleteEscAndEditDelete() {
+  const int c = addBarcode(QStringLiteral("KEEP"), 0);
   const int b = addBarcode(QStringLiteral("DEL"), 0);
   w().barcode_mousedown(b, 1, 0, 1, 1);
   QTest::keyClick(&w(), Qt::Key_Delete);
   QVERIFY(!w().BarCode1[b].isVisible());
   QVERIFY(dg().cur_kind.isEmpty());
   QVERIFY(!w().Handles[1].isVisible());
+  dg().cur_barcode = static_cast<int16_t>(c);
   QTest::keyClick(&w(), Qt::Key_Delete);  // nothing selected: nothing happens
-  const int c = addBarcode(QStringLiteral("KEEP"), 0);
+  QVERIFY(w().BarCode1[c].isVisible());
   w().barcode_mousedown(c, 1, 0, 1, 1);
   QTest::keyClick(&w(), Qt::Key_Period);  // only Delete deletes
   QVERIFY(w().BarCode1[c].isVisible());
@@ -486,8 +497,14 @@ void TestEditing::deleteEscAndEditDelete() {
   w().menuItem(QStringLiteral("mnudelete"))->trigger();
   QVERIFY(!w().text1[t].isVisible());
   QCOMPARE(dg().cur_kind, QStringLiteral("TEXT"));
+  // Again: the text stays hidden and nothing else changes.
   w().menuItem(QStringLiteral("mnudelete"))->trigger();
+  QVERIFY(!w().text1[t].isVisible());
+  QCOMPARE(dg().cur_kind, QStringLiteral("TEXT"));
+  QVERIFY(w().BarCode1[c].isVisible());
+  QCOMPARE(app->ui.boxes.size(), 0);
   QCOMPARE(dg().next_barcode, int16_t(4));  // counters never go down
+  QCOMPARE(dg().next_text, int16_t(t + 1));
 }
 
 void TestEditing::deleteInTheLabelTypeField() {
@@ -601,6 +618,7 @@ void TestEditing::barcodePropertiesLoadAndSave() {
     QTest::mouseClick(f.Command1, Qt::LeftButton);
     QVERIFY(!f.isVisible());
   });
+  dg().cur_kind = QStringLiteral("TEXT");
   w().barcode_mousedown(b, 2, 0, 1, 1);
   QCOMPARE(app->ui.modalsShown, QStringList{QStringLiteral("frmbarprop")});
   QCOMPARE(bar.text(), QStringLiteral("1234567890123"));
@@ -608,7 +626,8 @@ void TestEditing::barcodePropertiesLoadAndSave() {
   QCOMPARE(bar.ratio(), 0);
   QCOMPARE(bar.rotation(), 1);
   QCOMPARE(bar.tag(), QStringLiteral("1sku"));
-  QVERIFY(dg().cur_kind.isEmpty());  // a right press selects nothing
+  QCOMPARE(dg().cur_kind, QStringLiteral("TEXT"));  // a right press selects nothing
+  QVERIFY(!w().Handles[1].isVisible());
 }
 
 void TestEditing::barcodePropertiesRefusesAndStaysOpen() {
@@ -667,6 +686,155 @@ void TestEditing::barcodePropertiesStoresCheckedData() {
   });
   w().getcurrentattrib(static_cast<int16_t>(b));
   QCOMPARE(w().BarCode1[b].text(), stored);
+}
+
+void TestEditing::sameInchesOnEveryScreen() {
+  // The same steps on 96, 120 and 144 dpi screens: place on the grid, drag, stretch.
+  QList<QList<double>> runs;
+  for (double tpp : {15.0, 12.0, 10.0}) {
+    app = std::make_unique<AppFixture>();
+    app->ui.tppX = app->ui.tppY = tpp;
+    app->env.writeIni(app->fullIni());
+    QVERIFY(app->start());
+    QList<double> inches;
+    const auto record = [&](const QWidget &o) {
+      inches << w().objLeft(o) << w().objTop(o) << w().objWidth(o) << w().objHeight(o);
+    };
+    // A barcode with its automatic text, dragged and stretched.
+    app->answerNewBarcode(QStringLiteral("ABC123456"), 0, 1, true);
+    w().cmdbarcode_Click();
+    const int b = dg().next_barcode - 1, t = dg().next_text - 1;
+    platform::BarCode &bar = w().BarCode1[b];
+    record(bar);
+    w().barcode_mousedown(b, 1, 0, 200, 100);
+    w().barcode_mousemove(b, 1, 0, 200 + 333, 100 + 777);
+    w().barcode_mouseup(b, 1, 0, 0, 0);
+    w().barcode_mousedown(b, 1, 0, 5, 5);
+    w().Handles_MouseDown(5, 1, 0, 0, 0);
+    w().picture1_mousemove(1, 0, 2.0f, float(w().objTop(bar) + 0.83));
+    w().picture1_mouseup(1, 0, 0, 0);
+    record(bar);
+    platform::XLabel &text = w().text1[t];
+    record(text);
+    w().text1_MouseDown(t, 1, 0, 10, 10);
+    w().text1_MouseMove(t, 1, 0, 10 + 250, 10 + 3000);
+    w().text1_MouseUp(t, 1, 0, 0, 0);
+    w().text1_MouseDown(t, 1, 0, 10, 10);
+    w().Handles_MouseDown(5, 1, 0, 0, 0);
+    w().picture1_mousemove(1, 0, 3.07f, 3.71f);
+    w().picture1_mouseup(1, 0, 0, 0);
+    record(text);
+    // A picture that carries no resolution of its own.
+    QImage img(45, 27, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    img.setDotsPerMeterX(0);
+    img.setDotsPerMeterY(0);
+    const QString file = app->env.path(QStringLiteral("plain.bmp"));
+    QVERIFY(img.save(file, "bmp"));
+    app->pickFile(file);
+    w().cmdpicture_click();
+    dg().pic_event_skip = false;
+    const int p = dg().next_picture - 1;
+    platform::ImageBox &pic = w().mhpicture1[p];
+    record(pic);
+    w().MhPicture1_MouseDown(p, 1, 0, 30, 30);
+    w().MhPicture1_MouseMove(p, 1, 0, 30 + 1111, 30 + 555);
+    w().MhPicture1_MouseUp(p, 1, 0, 0, 0);
+    w().Handles_MouseDown(4, 1, 0, 0, 0);
+    w().picture1_mousemove(1, 0, 2.53f, 0.21f);
+    w().picture1_mouseup(1, 0, 0, 0);
+    record(pic);
+    runs << inches;
+  }
+  for (int run = 1; run < runs.size(); ++run)
+    for (int i = 0; i < runs[0].size(); ++i)
+      QVERIFY2(std::abs(runs[run][i] - runs[0][i]) < 1 / 1440.0,
+               qPrintable(QStringLiteral("value %1: %2 at 96 dpi, %3 on screen %4")
+                              .arg(i)
+                              .arg(runs[0][i])
+                              .arg(runs[run][i])
+                              .arg(run)));
+  // The barcode is as long as its symbol: 162 narrow widths of 15 twips.
+  QCOMPARE(runs[0][2] * 1440, 162 * 15.0);
+}
+
+void TestEditing::hiddenWindowStillRestacksAndMovesPictures() {
+  const int b = addBarcode(QStringLiteral("Z"), 0), c = addBarcode(QStringLiteral("Y"), 0);
+  const int p = addPicture();
+  // Copy to all labels and printing hide the page; a test may never show the window.
+  w().hide();
+  QVERIFY(!w().BarCode1[b].isVisible());
+  QVERIFY(shown(w().BarCode1[b]) && !shown(w().BarCode1[0]));
+  w().barcode_mousedown(b, 1, 0, 1, 1);
+  w().cmdbringfront_Click();
+  const QObjectList kids = w().Picture1->children();
+  QVERIFY(kids.indexOf(&w().BarCode1[b]) > kids.indexOf(&w().BarCode1[c]));
+  platform::ImageBox &pic = w().mhpicture1[p];
+  w().MhPicture1_MouseDown(p, 1, 0, 30, 30);
+  QCOMPARE(dg().cur_kind, QStringLiteral("PICTURE"));
+  w().MhPicture1_MouseMove(p, 1, 0, 30 + 480, 30);
+  QCOMPARE(w().objLeft(pic), 480 / 1440.0);
+  w().MhPicture1_MouseUp(p, 1, 0, 0, 0);
+  QVERIFY(shown(w().Handles[1]));
+  w().cmdsendback_Click();
+  QVERIFY(w().Picture1->children().indexOf(&pic) < w().Picture1->children().indexOf(&w().BarCode1[b]));
+}
+
+void TestEditing::resizeMovesOnlyThePressedBarcode() {
+  const int a = addBarcode(QStringLiteral("AAA"), 0), b = addBarcode(QStringLiteral("BBB"), 0);
+  platform::BarCode &pressed = w().BarCode1[a], &other = w().BarCode1[b];
+  w().setObjLeft(pressed, 1);
+  w().setObjLeft(other, 3);
+  w().barcode_mousedown(a, 1, 0, 1, 1);
+  w().barcode_mouseup(a, 1, 0, 1, 1);
+  QCOMPARE(dg().bar_keep_left, 1.0f);
+  dg().skip_bar_resize = false;
+  // Another barcode takes new data (as open, paste or merge printing do): it stays put.
+  QSignalSpy resized(&other, &platform::BarCode::Resized);
+  other.setText(QStringLiteral("BBBBBBBB"));
+  QCOMPARE(resized.count(), 1);
+  QCOMPARE(w().objLeft(other), 3.0);
+  // The pressed one goes back to its left edge when it resizes itself.
+  w().setObjLeft(pressed, 2);
+  pressed.setText(QStringLiteral("AAAAAAAA"));
+  QCOMPARE(w().objLeft(pressed), 1.0);
+  // A barcode made after a clear in the pressed one's element is another barcode.
+  w().clear_page();
+  const int n = addBarcode(QStringLiteral("NEW"), 0);
+  QCOMPARE(n, a);
+  w().setObjLeft(w().BarCode1[n], 4);
+  dg().skip_bar_resize = false;
+  w().BarCode1[n].setText(QStringLiteral("NEWER"));
+  QCOMPARE(w().objLeft(w().BarCode1[n]), 4.0);
+}
+
+void TestEditing::moveWithoutButtonShowsWhatIsUnder() {
+  const int b = addBarcode(QStringLiteral("400638133393"), 9);
+  const int t = addText();
+  platform::BarCode &bar = w().BarCode1[b];
+  w().setObjLeft(bar, 3);
+  w().setStatusText(QString());
+  // A plain move of the pointer, no button held, as the window system sends it.
+  const auto hover = [](QWidget &over) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), over.mapToGlobal(QPointF(3, 3)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&over, &move);
+  };
+  hover(bar);
+  QCOMPARE(w().statusText(), QStringLiteral(" Right click to set options"));
+  QCOMPARE(w().lblbarcodetype->text(), QStringLiteral("EAN 13"));
+  QCOMPARE(w().lblbarcodecode->text(), QStringLiteral("4006381333931"));
+  QCOMPARE(w().objLeft(bar), 3.0);  // nothing is dragged
+  hover(*w().Picture1);
+  QVERIFY(w().lblbarcodetype->text().isEmpty());
+  QCOMPARE(w().statusText(), QString());
+  hover(w().text1[t]);
+  QCOMPARE(w().statusText(), QStringLiteral(" Right click to set options"));
+  QCOMPARE(w().objLeft(w().text1[t]), 1.0);
+  // The real pointer, too.
+  w().setStatusText(QString());
+  QTest::mouseMove(&bar, QPoint(4, 4));
+  QTRY_COMPARE(w().statusText(), QStringLiteral(" Right click to set options"));
 }
 
 QTEST_MAIN(TestEditing)

@@ -4,10 +4,12 @@
 #include "app/label_stock.h"
 #include "app/page_surface.h"
 #include "platform/forms/frames.h"
+#include "shared/numtext.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QtTest>
 
 class TestLayout : public QObject {
@@ -18,6 +20,8 @@ class TestLayout : public QObject {
   void marginAndGapByWidth();
   void pageCodes_data();
   void pageCodes();
+  void bottomMarginEqualsTopMargin_data();
+  void bottomMarginEqualsTopMargin();
   void degenerateLabelDoesNotHang();
   void badPageCodeStillLaysOut();
   void templateViewSizes();
@@ -118,21 +122,67 @@ void TestLayout::pageCodes_data() {
   QTest::addColumn<QString>("code");
   QTest::addColumn<QSize>("surface");  // pixels at 96 dpi
   QTest::addColumn<int>("labels");
-  QTest::newRow("Letter") << "1" << QSize(qRound(8.52 * 96), 1200) << 30;
-  QTest::newRow("Legal") << "2" << QSize(qRound(8.52 * 96), 1344) << 39;
-  QTest::newRow("Executive") << "3" << QSize(696, 1008) << 20;
-  // Any other code keeps the surface as it was and lays out one label.
-  QTest::newRow("code 4") << "4" << QSize() << 1;
+  QTest::addColumn<int>("boxes");
+  const QSize letter(qRound(8.52 * 96), 1200);
+  QTest::newRow("Letter") << "1" << letter << 30 << 0;
+  QTest::newRow("Legal") << "2" << QSize(qRound(8.52 * 96), 1344) << 39 << 0;
+  QTest::newRow("Executive") << "3" << QSize(696, 1008) << 20 << 0;
+  // At start-up there is no earlier surface to keep: reported, and Letter for this run.
+  QTest::newRow("code 4") << "4" << letter << 30 << 1;
+  QTest::newRow("overflowing code") << "70000" << letter << 30 << 1;
 }
 
 void TestLayout::pageCodes() {
   QFETCH(QString, code);
   QFETCH(QSize, surface);
   QFETCH(int, labels);
+  QFETCH(int, boxes);
+  QTest::failOnWarning(QRegularExpression(QStringLiteral("QPainter")));  // drawing on a surface with no image
   AppFixture app;
   startWith(app, QStringLiteral("5160"), 1.0, 2.63, code);
-  if (surface.isValid()) QCOMPARE(app.main().Picture1->size(), surface);
+  QCOMPARE(app.ui.boxes.size(), boxes);
+  if (boxes) QVERIFY(app.ui.boxes[0].text.contains(QStringLiteral("\rpagesize=") + code + QLatin1Char(' ')));
+  QCOMPARE(app.main().Picture1->size(), surface);
   QCOMPARE(app.main().List3->count(), labels);
+  // The outlines are drawn: the first label's top-left corner is black.
+  const QImage &img = app.main().Picture1->image();
+  QCOMPARE(img.size(), surface);
+  QCOMPARE(img.pixelColor(qRound(0.03125 * 96), qRound(0.0625 * 96)), QColor(Qt::black));
+}
+
+void TestLayout::bottomMarginEqualsTopMargin_data() {
+  QTest::addColumn<QString>("topMargin");
+  QTest::addColumn<double>("height");
+  QTest::addColumn<int>("perColumn");
+  // A column ends where the next label would come closer than the top margin to 11 inches.
+  QTest::newRow("no margin: down to 11") << "0" << 1.0 << 11;
+  QTest::newRow("exactly the margin left") << ".5" << 1.0 << 10;
+  QTest::newRow(".75 leaves room for 9") << ".75" << 1.0 << 9;
+  QTest::newRow("tall labels") << ".25" << 2.5 << 4;
+  QTest::newRow("tall labels, wide margin") << "1" << 2.5 << 3;
+  QTest::newRow("a label taller than the page") << ".5" << 12.0 << 1;
+}
+
+void TestLayout::bottomMarginEqualsTopMargin() {
+  QFETCH(QString, topMargin);
+  QFETCH(double, height);
+  QFETCH(int, perColumn);
+  AppFixture app;
+  app.setLabelStock({{QStringLiteral("7777"), QStringLiteral("Test stock"), height, 4.0}});
+  app.env.writeIni(app.fullIni()
+                       .replace(QStringLiteral("labeltype=5160"), QStringLiteral("labeltype=7777"))
+                       .replace(QStringLiteral("topmargin=.0625"), QStringLiteral("topmargin=") + topMargin));
+  QVERIFY(app.start());
+  QCOMPARE(app.ui.boxes.size(), 0);
+  const QListWidget &list = *app.main().List3;
+  const auto field = [&list](int label, int f) { return val(list.item(label - 1)->text().mid(7 * f, 7)); };
+  // Two columns of 4-inch labels: each starts at the top margin.
+  QCOMPARE(list.count(), 2 * perColumn);
+  const double tm = val(topMargin);
+  QCOMPARE(field(1, 2), tm);
+  QCOMPARE(field(perColumn + 1, 2), tm);
+  QCOMPARE(list.item(perColumn)->text().mid(7, 7), QStringLiteral(" 4.1562"));  // .03125 + 4 + .125
+  QCOMPARE(field(perColumn, 4), tm + perColumn * height);
 }
 
 void TestLayout::degenerateLabelDoesNotHang() {
@@ -167,6 +217,13 @@ void TestLayout::badPageCodeStillLaysOut() {
   QCOMPARE(app.prog->design.page_size, int16_t(1));
   QCOMPARE(app.main().List3->count(), 20);
   QCOMPARE(app.main().VSElastic9->caption(), QStringLiteral("Label Type = 5161"));
+
+  // Code 4 after start-up keeps the surface as it is and lays out a single label.
+  app.prog->design.def_pagesize = QStringLiteral("4");
+  app.main().labeltype_Click();
+  QCOMPARE(app.ui.boxes.size(), 1);
+  QCOMPARE(app.main().Picture1->size(), QSize(qRound(8.52 * 96), 1200));
+  QCOMPARE(app.main().List3->count(), 1);
 }
 
 void TestLayout::templateViewSizes() {
@@ -278,22 +335,22 @@ void TestLayout::gridDotsAt15TwipsPerPixel() {
 }
 
 void TestLayout::gridStepsThatWouldFreeze_data() {
-  QTest::addColumn<QString>("step");
+  QTest::addColumn<int>("step");
   QTest::addColumn<int>("dotsInFirstRow");  // of the first 40 pixels of row 0
-  QTest::newRow("0: no dots") << "0" << 0;
-  QTest::newRow("1 twip: at most one per pixel") << "1" << 39;
-  QTest::newRow("negative: no dots") << "-120" << 0;
+  QTest::newRow("0: no dots") << 0 << 0;
+  QTest::newRow("1 twip: at most one per pixel") << 1 << 39;
+  QTest::newRow("negative: no dots") << -120 << 0;
 }
 
 void TestLayout::gridStepsThatWouldFreeze() {
-  QFETCH(QString, step);
+  QFETCH(int, step);
   QFETCH(int, dotsInFirstRow);
   AppFixture app;
-  app.env.writeIni(app.fullIni()
-                       .replace(QStringLiteral("displaygrid=False"), QStringLiteral("displaygrid=True"))
-                       .replace(QStringLiteral("gridx= 120"), QStringLiteral("gridx=") + step)
-                       .replace(QStringLiteral("gridy= 120"), QStringLiteral("gridy=") + step));
+  app.env.writeIni(app.fullIni());
   QVERIFY(app.start());
+  // The settings file cannot give these steps (start-up replaces them), so set them here.
+  app.prog->design.grid_x = app.prog->design.grid_y = int16_t(step);
+  app.main().show_grid();
   const QImage &img = app.main().Picture1->image();
   int dots = 0;
   for (int x = 0; x < 40; ++x) dots += img.pixelColor(x, 0) == QColor(128, 0, 128);

@@ -22,6 +22,9 @@ class TestShared : public QObject {
   void errorReportShownByMainWindow();
   void profileSemantics();
   void profileKeepsOneLinePerValue();
+  void profileKeepsTheBytesOfOtherLines();
+  void profileReadsUtf8OrWindowsCharacters_data();
+  void profileReadsUtf8OrWindowsCharacters();
   void fieldTablesStartAtOne();
 };
 
@@ -171,6 +174,82 @@ void TestShared::profileKeepsOneLinePerValue() {
   ini.getString(QStringLiteral("text"), QStringLiteral("textfont"), QString(), v, 255);
   QCOMPARE(v, QStringLiteral("arial [Label] labeltype=9"));
   QCOMPARE(env.readIni().count(QLatin1Char('\n')), 4);
+}
+
+namespace {
+QByteArray fileBytes(const QString &path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+void writeBytes(const QString &path, const QByteArray &bytes) {
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(bytes);
+}
+// Bytes 0x80 to 0xFF in order.
+QByteArray highBytes() {
+  QByteArray b;
+  for (int c = 0x80; c <= 0xFF; ++c) b += char(c);
+  return b;
+}
+}  // namespace
+
+void TestShared::profileKeepsTheBytesOfOtherLines() {
+  TestEnv env;
+  // Written by a Windows program: code page 1252, CR LF, no line end after the last line.
+  const QByteArray before = "; r\xE9glages \xFF\r\n[text]\r\ntextfont=Caf\xE9 Sans\r\n[all]\r\nbytes=" + highBytes() +
+                            "\r\n  odd line \x80 \r\n[Label]\r\nlabeltype=5160";
+  writeBytes(env.iniPath(), before);
+  platform::ProfileFile ini(env.iniPath());
+  QVERIFY(ini.writeString(QStringLiteral("label"), QStringLiteral("labeltype"), QStringLiteral("5161")));
+  QByteArray want = before;
+  want.replace("labeltype=5160", "labeltype=5161\r\n");
+  QCOMPARE(fileBytes(env.iniPath()), want);
+
+  // A new value is UTF-8; the lines around it keep their bytes.
+  const QString path = QStringLiteral("/home/\u0436/barcodes.mdb");
+  QVERIFY(ini.writeString(QStringLiteral("files"), QStringLiteral("database"), path));
+  QVERIFY(ini.writeString(QStringLiteral("TEXT"), QStringLiteral("textsize"), QStringLiteral("8")));
+  want.replace("textfont=Caf\xE9 Sans\r\n", "textfont=Caf\xE9 Sans\r\ntextsize=8\r\n");
+  want += "[files]\r\ndatabase=/home/\xD0\xB6/barcodes.mdb\r\n";
+  QCOMPARE(fileBytes(env.iniPath()), want);
+
+  QString v;
+  QCOMPARE(ini.getString(QStringLiteral("files"), QStringLiteral("database"), QString(), v, 255), int(path.size()));
+  QCOMPARE(v, path);
+  QCOMPARE(ini.getString(QStringLiteral("text"), QStringLiteral("textfont"), QString(), v, 255), 9);
+  QCOMPARE(v, QStringLiteral("Caf\u00E9 Sans"));
+  // Every byte from 0x80 to 0xFF as the Windows character set has it; the five it leaves
+  // undefined keep their value.
+  const QString cp1252 = QStringLiteral(
+      "\u20AC\u0081\u201A\u0192\u201E\u2026\u2020\u2021\u02C6\u2030\u0160\u2039\u0152\u008D\u017D\u008F"
+      "\u0090\u2018\u2019\u201C\u201D\u2022\u2013\u2014\u02DC\u2122\u0161\u203A\u0153\u009D\u017E\u0178");
+  QString latin1;
+  for (int c = 0xA0; c <= 0xFF; ++c) latin1 += QChar(c);
+  QCOMPARE(ini.getString(QStringLiteral("all"), QStringLiteral("bytes"), QString(), v, 255), 128);
+  QCOMPARE(v, cp1252 + latin1);
+}
+
+void TestShared::profileReadsUtf8OrWindowsCharacters_data() {
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<QString>("value");
+  QTest::newRow("UTF-8") << QByteArray("Caf\xC3\xA9 \xE2\x82\xAC") << QStringLiteral("Caf\u00E9 \u20AC");
+  QTest::newRow("Cyrillic UTF-8") << QByteArray("/home/\xD0\xB6") << QStringLiteral("/home/\u0436");
+  QTest::newRow("four-byte UTF-8") << QByteArray("\xF0\x9F\x98\x80") << QStringLiteral("\U0001F600");
+  QTest::newRow("1252 pair that is no UTF-8") << QByteArray("\xC3\x28") << QStringLiteral("\u00C3(");
+  QTest::newRow("cut UTF-8 sequence") << QByteArray("ab\xE2\x82") << QStringLiteral("ab\u00E2\u201A");
+  QTest::newRow("overlong slash") << QByteArray("\xC0\xAF") << QStringLiteral("\u00C0\u00AF");
+  QTest::newRow("UTF-16 surrogate in UTF-8") << QByteArray("\xED\xA0\x80") << QStringLiteral("\u00ED\u00A0\u20AC");
+}
+
+void TestShared::profileReadsUtf8OrWindowsCharacters() {
+  QFETCH(QByteArray, bytes);
+  QFETCH(QString, value);
+  TestEnv env;
+  writeBytes(env.iniPath(), "[text]\ntextfont=" + bytes + "\n");
+  QString v;
+  platform::ProfileFile(env.iniPath()).getString(QStringLiteral("text"), QStringLiteral("textfont"), QString(), v, 255);
+  QCOMPARE(v, value);
 }
 
 void TestShared::fieldTablesStartAtOne() {

@@ -3,6 +3,8 @@
 
 #include "app/about.h"
 #include "app/build_text.h"
+#include "app/page_surface.h"
+#include "platform/barcode/barcode.h"
 #include "platform/forms/frames.h"
 
 #include <QAction>
@@ -13,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QtTest>
 
 class TestStartup : public QObject {
@@ -24,6 +27,10 @@ class TestStartup : public QObject {
   void onlyLabelType_messagesInReaderOrder();
   void displaygridAndGridxParsing_data();
   void displaygridAndGridxParsing();
+  void unusableValuesReportedOnce_data();
+  void unusableValuesReportedOnce();
+  void usableEdgeValuesPass();
+  void unwritableConfigFolder_startsWithBuiltIns();
   void sharedStateAfterStartup();
   void menusMatchTheDesign();
   void paletteHintsAndClearing();
@@ -53,17 +60,26 @@ void TestStartup::noSettingsFile_yesWritesAllKeys() {
   QCOMPARE(app.ui.boxes[0].flags, platform::mb::YesNo | platform::mb::Critical);
   QCOMPARE(app.ui.boxes[0].title, QStringLiteral("Zorbel Version 5.0"));
 
-  const QString ini = app.env.readIni();
-  const QStringList keys = {"gridx",         "gridy",     "displaygrid", "labeltype",   "barcodetype",
-                            "bardensity",    "barheight", "barchecksum", "barrotation", "barwidth",
-                            "textfont",      "textsize",  "textbold",    "textitalic",  "textunderline",
-                            "textforecolor", "database",  "leftmargin",  "topmargin",   "pagesize"};
-  for (const QString &k : keys) QVERIFY2(ini.contains(QStringLiteral("\n") + k + QLatin1Char('=')), qPrintable(k));
-  QVERIFY(ini.contains(QStringLiteral("gridx= 120\n")));
-  QVERIFY(ini.contains(QStringLiteral("gridy= 120\n")));
-  QVERIFY(ini.contains(QStringLiteral("displaygrid=False\n")));
-  QVERIFY(ini.contains(QStringLiteral("database=") + app.env.appDir() + QStringLiteral("/barcodes.mdb\n")));
-  QVERIFY(ini.startsWith(QStringLiteral("[Grid]\n")));
+  // All 20 keys with their built-in values, in the writer's order, grid steps with a blank.
+  QCOMPARE(app.env.readIni(), QStringLiteral("[Grid]\ngridx= 120\ngridy= 120\ndisplaygrid=False\n"
+                                             "[Label]\nlabeltype=5160\n"
+                                             "[barcode]\nbarcodetype=1\nbardensity=3\nbarheight=.5\nbarchecksum=0\n"
+                                             "barrotation=0\nbarwidth=15\n"
+                                             "[text]\ntextfont=arial\ntextsize=8\ntextbold=-1\ntextitalic=0\n"
+                                             "textunderline=0\ntextforecolor=0\n"
+                                             "[files]\ndatabase=%1/barcodes.mdb\n"
+                                             "[page]\nleftmargin=.03125\ntopmargin=.0625\n"
+                                             "[paper]\npagesize=1\n")
+                                  .arg(app.env.appDir()));
+  const design_globals &d = app.prog->design;
+  QCOMPARE(
+      QStringList({d.def_labeltype, d.def_barcodetype, d.def_bardensity, d.def_barheight, d.def_barchecksum,
+                   d.def_barrotation, d.def_barwidth, d.def_textfont, d.def_textsize, d.def_textbold, d.def_textitalic,
+                   d.def_textunderline, d.def_textforecolor, d.def_leftmargin, d.def_topmargin, d.def_pagesize}),
+      QStringList({"5160", "1", "3", ".5", "0", "0", "15", "arial", "8", "-1", "0", "0", "0", ".03125", ".0625", "1"}));
+  QCOMPARE(d.def_database, app.env.appDir() + QStringLiteral("/barcodes.mdb"));
+  QCOMPARE(d.grid_x, int16_t(120));
+  QCOMPARE(d.grid_y, int16_t(120));
 
   wysiwyg &w = app.main();
   QCOMPARE(w.labeltype->currentText().left(4), QStringLiteral("5160"));
@@ -147,9 +163,9 @@ void TestStartup::displaygridAndGridxParsing_data() {
   QTest::newRow("False and more hides") << "Falsehood"
                                         << "240abc" << false << 240;
   QTest::newRow("empty shows") << ""
-                               << "abc" << true << 0;
+                               << "90" << true << 90;
   QTest::newRow("True shows") << "True"
-                              << "-60" << true << -60;
+                              << "60" << true << 60;
   QTest::newRow("fraction rounds to even") << "0"
                                            << "120.5" << true << 120;
 }
@@ -164,28 +180,171 @@ void TestStartup::displaygridAndGridxParsing() {
   ini.replace(QStringLiteral("displaygrid=False"), QStringLiteral("displaygrid=") + displaygrid);
   ini.replace(QStringLiteral("gridx= 120"), QStringLiteral("gridx=") + gridx);
   app.env.writeIni(ini);
+  app.prog->design.grid_visible = !visible;
+  app.prog->design.grid_x = -1;
   QVERIFY(app.start());
   QCOMPARE(app.prog->design.grid_visible, visible);
   QCOMPARE(int(app.prog->design.grid_x), step);
   QCOMPARE(app.ui.boxes.size(), 0);
 }
 
+void TestStartup::unusableValuesReportedOnce_data() {
+  QTest::addColumn<QStringList>("lines");  // settings lines replacing their built-in ones
+  QTest::addColumn<QStringList>("named");  // the message's lines for them
+  const auto row = [](const char *name, const QStringList &lines, const QStringList &named) {
+    QTest::newRow(name) << lines << named;
+  };
+  const QString page = QStringLiteral("is not a page size (1 Letter, 2 Legal, 3 Executive); 1 is used");
+  const QString grid = QStringLiteral("is not a grid step from 1 to 32767; 120 is used");
+  row("page code 4", {"pagesize=4"}, {"pagesize=4 " + page});
+  row("page code 0", {"pagesize=0"}, {"pagesize=0 " + page});
+  row("page code overflowing", {"pagesize=40000"}, {"pagesize=40000 " + page});
+  row("page code rounding to 4", {"pagesize=3.5"}, {"pagesize=3.5 " + page});
+  row("top margin at the page's end", {"topmargin=11"}, {"topmargin=11 lies beyond the page; .0625 is used"});
+  row("negative top margin", {"topmargin=-.5"}, {"topmargin=-.5 lies beyond the page; .0625 is used"});
+  row("left margin past the page", {"leftmargin=9"}, {"leftmargin=9 lies beyond the page; .03125 is used"});
+  row("bar height 0", {"barheight=0"}, {"barheight=0 is not a bar height; .5 is used"});
+  row("bar height negative", {"barheight=-1"}, {"barheight=-1 is not a bar height; .5 is used"});
+  row("bar height no number", {"barheight=tall"}, {"barheight=tall is not a bar height; .5 is used"});
+  row("grid step 0", {"gridx=0"}, {"gridx=0 " + grid});
+  row("grid step rounding to 0", {"gridy=.5"}, {"gridy=.5 " + grid});
+  row("grid step negative", {"gridy=-120"}, {"gridy=-120 " + grid});
+  row("grid step no number", {"gridx=abc"}, {"gridx=abc " + grid});
+  row("grid step overflowing", {"gridx=99999"}, {"gridx=99999 " + grid});
+  row("gridy missing, with no message of its own", {"gridy"}, {"gridy= " + grid});
+  row("several in one message", {"pagesize=9", "leftmargin=-1", "gridx=0", "gridy=0"},
+      {"pagesize=9 " + page, "leftmargin=-1 lies beyond the page; .03125 is used", "gridx=0 " + grid,
+       "gridy=0 " + grid});
+}
+
+void TestStartup::unusableValuesReportedOnce() {
+  QFETCH(QStringList, lines);
+  QFETCH(QStringList, named);
+  AppFixture app;
+  QString ini = app.fullIni();
+  for (const QString &l : lines) {
+    const QString key = l.section(QLatin1Char('='), 0, 0);
+    const QRegularExpression builtIn(QLatin1Char('\n') + key + QStringLiteral("=[^\n]*\n"));
+    QVERIFY(ini.contains(builtIn));
+    ini.replace(builtIn,
+                l.contains(QLatin1Char('=')) ? QLatin1Char('\n') + l + QLatin1Char('\n') : QStringLiteral("\n"));
+  }
+  ini.replace(QStringLiteral("displaygrid=False"), QStringLiteral("displaygrid=True"));
+  app.env.writeIni(ini);
+  QVERIFY(app.start());
+  QCOMPARE(app.ui.texts(), QStringList{QStringLiteral("These settings in %1 cannot be used:\r").arg(app.env.iniPath()) +
+                                       named.join(QLatin1Char('\r')) + kNote});
+  QCOMPARE(app.ui.boxes[0].flags, platform::mb::OKOnly | platform::mb::Exclamation);
+  QCOMPARE(app.env.readIni(), ini);  // the file keeps what the user wrote
+
+  // The run goes on with the built-in values: 5160 on Letter, drawn, dots every 8 pixels,
+  // new barcodes half an inch high.
+  wysiwyg &w = app.main();
+  QCOMPARE(w.List3->count(), 30);
+  QCOMPARE(w.List3->item(0)->text(), QStringLiteral("      1 .03125  .0625 2.6612 1.0625"));
+  QCOMPARE(w.Picture1->size(), QSize(qRound(8.52 * 96), 1200));
+  const QImage &img = w.Picture1->image();
+  QCOMPARE(img.pixelColor(qRound(2.78625 * 96), qRound(2.0625 * 96)), QColor(Qt::black));
+  QCOMPARE(img.pixelColor(9, 8), QColor(128, 0, 128));
+  QVERIFY(img.pixelColor(5, 8) != QColor(128, 0, 128));
+  app.answerNewBarcode(QStringLiteral("ABC"), 0);
+  w.cmdbarcode_Click();
+  QCOMPARE(w.objHeight(w.BarCode1[2]), 0.5);
+  QCOMPARE(app.ui.boxes.size(), 1);
+}
+
+void TestStartup::usableEdgeValuesPass() {
+  // The bounds are those of the page code in use: a top margin of 13 fits on Legal.
+  AppFixture app;
+  app.env.writeIni(app.fullIni()
+                       .replace(QStringLiteral("pagesize=1"), QStringLiteral("pagesize=2"))
+                       .replace(QStringLiteral("topmargin=.0625"), QStringLiteral("topmargin=13"))
+                       .replace(QStringLiteral("leftmargin=.03125"), QStringLiteral("leftmargin=0"))
+                       .replace(QStringLiteral("gridx= 120"), QStringLiteral("gridx=1"))
+                       .replace(QStringLiteral("gridy= 120"), QStringLiteral("gridy=32767"))
+                       .replace(QStringLiteral("barheight=.5"), QStringLiteral("barheight=.01")));
+  QVERIFY(app.start());
+  QCOMPARE(app.ui.boxes.size(), 0);
+  const design_globals &d = app.prog->design;
+  QCOMPARE(d.def_topmargin, QStringLiteral("13"));
+  QCOMPARE(d.def_leftmargin, QStringLiteral("0"));
+  QCOMPARE(d.def_barheight, QStringLiteral(".01"));
+  QCOMPARE(d.grid_x, int16_t(1));
+  QCOMPARE(d.grid_y, int16_t(32767));
+  QCOMPARE(d.page_size, int16_t(2));
+  QCOMPARE(app.main().List3->item(0)->text().mid(14, 7), QStringLiteral("     13"));
+
+  // Missing keys have had their own messages and say nothing more: a missing margin reads
+  // as 0, a margin the page can have; a missing page code or bar height is the built-in one.
+  AppFixture missing;
+  missing.env.writeIni(missing.fullIni()
+                           .remove(QStringLiteral("topmargin=.0625\n"))
+                           .remove(QStringLiteral("pagesize=1\n"))
+                           .remove(QStringLiteral("barheight=.5\n")));
+  QVERIFY(missing.start());
+  QCOMPARE(missing.ui.texts(), QStringList({"The default barheight is not setup in your ini file" + kNote,
+                                            "The default pagesize is not setup in your ini file" + kNote,
+                                            "The default topmargin is not setup in your ini file" + kNote}));
+  QCOMPARE(missing.main().List3->count(), 33);
+  QCOMPARE(missing.main().Picture1->size(), QSize(qRound(8.52 * 96), 1200));
+  QCOMPARE(missing.prog->design.def_barheight, QStringLiteral(".5"));
+}
+
+void TestStartup::unwritableConfigFolder_startsWithBuiltIns() {
+  AppFixture app;
+  // A configuration "folder" that is a regular file: nothing can be written in it, even as root.
+  const QString blocked = app.env.path(QStringLiteral("config-is-a-file"));
+  QFile f(blocked);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.close();
+  const QString iniPath = blocked + QStringLiteral("/zorbel.ini");
+  app.prog = std::make_unique<Program>(app.ui, iniPath, app.env.appDir());
+  // Yes, then No should the question come back.
+  app.ui.answers = {platform::mb::Yes, platform::mb::No};
+  QVERIFY(app.start());
+  QCOMPARE(app.ui.texts(),
+           QStringList({QStringLiteral("Could not get defaults from ini file recreate ?"),
+                        QStringLiteral("The settings file %1 cannot be written: the program starts with the built-in "
+                                       "defaults")
+                            .arg(iniPath)}));
+  QVERIFY(!QFile::exists(iniPath));
+  const design_globals &d = app.prog->design;
+  QCOMPARE(d.def_labeltype, QStringLiteral("5160"));
+  QCOMPARE(d.def_textfont, QStringLiteral("arial"));
+  QCOMPARE(d.def_pagesize, QStringLiteral("1"));
+  QCOMPARE(d.grid_x, int16_t(120));
+  QVERIFY(!d.grid_visible);
+  wysiwyg &w = app.main();
+  QCOMPARE(w.Data1->DatabaseName, app.env.databasePath());
+  QCOMPARE(w.List3->count(), 30);
+  QCOMPARE(w.VSElastic9->caption(), QStringLiteral("Label Type = 5160"));
+  QCOMPARE(app.ui.mousePointer(), platform::PointerNormal);
+  QVERIFY(!app.prog->splash);
+}
+
 void TestStartup::sharedStateAfterStartup() {
   AppFixture app;
   app.env.writeIni(app.fullIni());
+  // Left over from anything: the start-up must set each of them.
+  design_globals &d = app.prog->design;
+  print_globals &p = app.prog->print;
+  d.next_barcode = d.next_text = d.next_picture = d.next_shape = d.last_line = 9;
+  d.bar_keep_left = 3;
+  d.page_size = 0;
+  p.cur_page_type = 2;
+  p.page_new = 0;
+  p.start_label = p.print_copies = 7;
   QVERIFY(app.start());
-  const design_globals &d = app.prog->design;
-  const print_globals &p = app.prog->print;
   QCOMPARE(d.next_barcode, int16_t(2));
   QCOMPARE(d.next_text, int16_t(2));
   QCOMPARE(d.next_picture, int16_t(2));
   QCOMPARE(d.next_shape, int16_t(2));
   QCOMPARE(d.last_line, int16_t(0));
+  QCOMPARE(d.bar_keep_left, 0.0f);
   QCOMPARE(p.cur_page_type, int16_t(1));
   QCOMPARE(p.page_new, int16_t(-1));
   QCOMPARE(p.start_label, int16_t(1));
   QCOMPARE(p.print_copies, int16_t(1));
-  QVERIFY(d.cur_kind.isEmpty() && d.clip_kind.isEmpty() && p.dlg_result.isEmpty());
   QCOMPARE(d.page_size, int16_t(1));
   QCOMPARE(d.label_count, int16_t(30));
   QCOMPARE(app.main().Data1->DatabaseName, app.env.databasePath());

@@ -34,7 +34,7 @@ class TestTools : public QObject {
   void batchOfThreeWithAutoText();
   void refusedTwiceThenAccepted();
   void cancelCreatesNothing();
-  void refusedByTheControlEndsTheBatch();
+  void refusedByTheControlKeepsTheDialog();
   void pageClearedDuringTheBatch();
   void badTextSettingIsReportedAndSkipped();
   void shortcutPressesTheButton();
@@ -48,6 +48,8 @@ class TestTools : public QObject {
   void pictureCancel();
   void lineTakesPaletteWidth();
   void paletteOnlyForLinesAndShapes();
+  void paletteOnAScreenOfFractionalPixels_data();
+  void paletteOnAScreenOfFractionalPixels();
   void shapeWithFillAndColour();
   void shapeCancel();
   void menuItemsPressTheirButtons_data();
@@ -74,6 +76,7 @@ void TestTools::init() {
 void TestTools::cleanup() { app.reset(); }
 
 void TestTools::batchOfThreeWithAutoText() {
+  w().BarCode1[0].setTag(QStringLiteral("3template"));  // a label page's new barcodes get none
   app->answerNewBarcode(QStringLiteral("ABC123"), 0, 3, true);
   QTest::mouseClick(w().cmdbarcode, Qt::LeftButton);
   const design_globals &dg = app->prog->design;
@@ -125,13 +128,15 @@ void TestTools::cancelCreatesNothing() {
   QVERIFY(!w().BarCode1.loaded(2));
 }
 
-void TestTools::refusedByTheControlEndsTheBatch() {
-  // A single "A" passes the Codabar check, but a Codabar symbol needs a start and a stop.
+void TestTools::refusedByTheControlKeepsTheDialog() {
+  // A single "A" passes the Codabar check, but a Codabar symbol needs a start and a stop: the
+  // dialog says so and stays open (closed here, which cancels).
   app->answerNewBarcode(QStringLiteral("A"), 15, 3);
   w().cmdbarcode_Click();
-  QCOMPARE(app->ui.boxes.size(), 1);
-  QVERIFY(app->ui.boxes[0].text.startsWith(QLatin1String("Error Number=380")));
-  QVERIFY(app->ui.boxes[0].text.contains(QLatin1String("error in cmdbarcode_Click")));
+  QCOMPARE(
+      app->ui.texts(),
+      QStringList{QStringLiteral("Codabar needs a start letter and a stop letter (A, B, C or D) around its data")});
+  QCOMPARE(app->ui.modalsShown.count(QStringLiteral("frmcode")), 1);
   QCOMPARE(app->prog->design.next_barcode, int16_t(2));
   QVERIFY(!w().BarCode1.loaded(2));
   // The next barcode is element 2, as if nothing had happened.
@@ -345,6 +350,10 @@ void TestTools::paletteOnlyForLinesAndShapes() {
 }
 
 void TestTools::shapeWithFillAndColour() {
+  // The palette's width 3 is current (chosen with a line selected).
+  w().cmdlinetool_Click();
+  w().VSElastic13_MouseDown(1, 0, 100, 240);
+  QCOMPARE(w().current_line_width(), 3);
   app->ui.commonDialogAnswers << [](platform::CommonDialog &c, int action) {
     c.Color = 0x0000FF;  // red
     return action == platform::CommonDialog::ShowColor;
@@ -367,7 +376,7 @@ void TestTools::shapeWithFillAndColour() {
   QCOMPARE(s.style.FillColor, 0x0000FF);
   QCOMPARE(s.style.BorderColor, 0x0000FF);
   QCOMPARE(s.style.FillStyle, int16_t(0));
-  QCOMPARE(s.style.BorderWidth, int16_t(1));
+  QCOMPARE(s.style.BorderWidth, int16_t(3));
   QCOMPARE(QList<double>({s.Left, s.Top, s.Width, s.Height}), QList<double>({1, 1, 345.0 / 1440, 345.0 / 1440}));
   for (int h = 9; h <= 12; ++h) QVERIFY(w().Handles[h].isVisible());
   QCOMPARE(w().objLeft(w().Handles[9]), 1 - 25.0 / 1550);
@@ -375,6 +384,43 @@ void TestTools::shapeWithFillAndColour() {
   QImage page(w().Picture1->size(), QImage::Format_RGB32);
   w().Picture1->render(&page);
   QCOMPARE(page.pixelColor(qRound((1 + 345.0 / 2880) * 96), qRound((1 + 345.0 / 2880) * 96)), QColor(Qt::red));
+}
+
+void TestTools::paletteOnAScreenOfFractionalPixels_data() {
+  QTest::addColumn<double>("dpi");
+  QTest::newRow("110 dpi") << 110.0;
+  QTest::newRow("96 dpi") << 96.0;
+  QTest::newRow("131 dpi") << 131.0;
+}
+
+void TestTools::paletteOnAScreenOfFractionalPixels() {
+  // On 110 dpi a pixel is 13.09 twips: a press seldom lands on a whole twip, yet every row
+  // of a sample's zone picks it and the rows between the zones pick nothing.
+  QFETCH(double, dpi);
+  const double tpp = 1440 / dpi;
+  app = std::make_unique<AppFixture>();
+  app->ui.tppX = app->ui.tppY = tpp;
+  app->env.writeIni(app->fullIni());
+  QVERIFY(app->start());
+  w().show();
+  w().cmdlinetool_Click();
+  LinePalette &palette = *w().VSElastic13;
+  int hits = 0;
+  for (int row = 0; row * tpp <= 800; ++row) {
+    const double y = row * tpp;
+    int expected = 0;
+    for (const LinePalette::Sample &s : palette.samples) {
+      const int reach = s.name == QLatin1String("Line7") ? 35 : 30;
+      if (y >= s.y - reach - 1e-9 && y <= s.y + reach + 1e-9) expected = s.width;
+    }
+    w().Line1[1].BorderWidth = 5;
+    QTest::mousePress(&palette, Qt::LeftButton, {}, QPoint(40, row));
+    QTest::mouseRelease(&palette, Qt::LeftButton, {}, QPoint(40, row));
+    QCOMPARE(w().current_line_width(), expected);
+    QCOMPARE(w().Line1[1].BorderWidth, int16_t(expected ? expected : 5));
+    hits += expected != 0;
+  }
+  QVERIFY(hits >= 6 * 4);  // every sample, on several rows each
 }
 
 void TestTools::shapeCancel() {

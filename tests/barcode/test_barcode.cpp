@@ -13,6 +13,7 @@
 
 #include <zint.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -33,13 +34,12 @@ QImage blankImage(int width, int height, int dpi) {
   return img;
 }
 
-// Prints `code` at (left, top) twips on a white 300-dpi page big enough for it.
-QImage print(BarCode &code, double left = 240, double top = 240) {
-  const double twips = 1440.0 / kPrintDpi;
-  // The screen size rounds each element to whole pixels: a quarter more is ample.
-  const int w = int((left * 2 + code.width() * code.twipsPerPixelX() * 1.25) / twips);
-  const int h = int((top * 2 + code.height() * code.twipsPerPixelY() * 1.25) / twips);
-  QImage img = blankImage(w, h, kPrintDpi);
+// Prints `code` at (left, top) twips on a white page big enough for it.
+QImage print(BarCode &code, double left = 240, double top = 240, int dpi = kPrintDpi) {
+  const double twips = 1440.0 / dpi;
+  const int w = int((left * 2 + code.widthInches() * 1440) / twips) + 1;
+  const int h = int((top * 2 + code.heightInches() * 1440) / twips) + 1;
+  QImage img = blankImage(w, h, dpi);
   code.setPrinterLeft(float(left));
   code.setPrinterTop(float(top));
   QPainter p(&img);
@@ -122,6 +122,14 @@ class TestBarcode : public QObject {
   void screenMatchesPrint_data();
   void screenMatchesPrint();
   void sizesItselfToTheSymbol();
+  void sameSizeOnEveryScreen_data();
+  void sameSizeOnEveryScreen();
+  void screenDrawingFitsItsBox_data();
+  void screenDrawingFitsItsBox();
+  void printsWithinItsBox_data();
+  void printsWithinItsBox();
+  void postnetStaysInItsRanges_data();
+  void postnetStaysInItsRanges();
   void systemResizeKeepsBarHeight();
   void refusedDataKeepsLastSymbol();
   void scaleModeInches();
@@ -317,6 +325,8 @@ void TestBarcode::templateDefaults() {
   QCOMPARE(code.property("ForeColor").toInt(), 0);
   QCOMPARE(code.property("ChecksumString").toString(), QString());
   QCOMPARE(code.barHeightTwips(), 255.0);
+  QCOMPARE(code.widthInches(), 1095 / 1440.0);
+  QCOMPARE(code.heightInches(), 255 / 1440.0);
   // 1095 x 255 twips at the offscreen screen's 15 twips per pixel.
   QCOMPARE(code.size(), QSize(73, 17));
   QVERIFY(!inked(print(code)).isValid());
@@ -399,37 +409,235 @@ void TestBarcode::sizesItselfToTheSymbol() {
   QSignalSpy resized(&code, &BarCode::Resized);
   // Code 39 at 2:1: each character 12 narrow widths and a gap; start, stop, 20 of quiet zone.
   const auto length = [](int chars) { return (chars + 2) * 12 + chars + 1 + 20; };
+  const auto twips = [&] { return QSizeF(code.widthInches() * 1440, code.heightInches() * 1440); };
 
   code.setText(QStringLiteral("AB"));
-  QCOMPARE(code.size(), QSize(length(2) * 2, 17));  // 30 twips: 2 pixels per narrow width
+  QCOMPARE(twips(), QSizeF(length(2) * 30, 255));   // narrow bar 30 twips
+  QCOMPARE(code.size(), QSize(length(2) * 2, 17));  // 2 pixels per narrow width at 15 twips a pixel
   QCOMPARE(resized.count(), 1);
 
   code.setText(QStringLiteral("ABCD"));
-  QCOMPARE(code.size(), QSize(length(4) * 2, 17));
+  QCOMPARE(twips(), QSizeF(length(4) * 30, 255));
   QCOMPARE(resized.count(), 2);
 
   code.setText(QStringLiteral("WXYZ"));  // the same length: no change of size
   QCOMPARE(resized.count(), 2);
 
   code.setScaleNarrowBarWidth(15);
-  QCOMPARE(code.size(), QSize(length(4), 17));
+  QCOMPARE(twips(), QSizeF(length(4) * 15, 255));
   QCOMPARE(resized.count(), 3);
 
   code.setRotation(1);
-  QCOMPARE(code.size(), QSize(17, length(4)));
+  QCOMPARE(twips(), QSizeF(255, length(4) * 15));
   QCOMPARE(resized.count(), 4);
   code.setRotation(3);
   QCOMPARE(resized.count(), 4);
 
-  code.setRatio(0);  // 3:1: each character 15 narrow widths
-  QCOMPARE(code.size(), QSize(17, length(4) + 6 * 3));
+  code.setRatio(1);  // 2.5:1: each character 13.5 narrow widths, not a whole number of them
+  QCOMPARE(twips(), QSizeF(255, (length(4) + 6 * 1.5) * 15));
   QCOMPARE(resized.count(), 5);
+  code.setRatio(0);  // 3:1: each character 15 narrow widths
+  QCOMPARE(twips(), QSizeF(255, (length(4) + 6 * 3) * 15));
+  QCOMPARE(resized.count(), 6);
 
   // With AutoSize 0 the size is the system's.
   code.setAutoSize(0);
   code.setText(QStringLiteral("A"));
-  QCOMPARE(code.size(), QSize(17, length(4) + 6 * 3));
-  QCOMPARE(resized.count(), 5);
+  QCOMPARE(twips(), QSizeF(255, (length(4) + 6 * 3) * 15));
+  QCOMPARE(resized.count(), 6);
+}
+
+void TestBarcode::sameSizeOnEveryScreen_data() {
+  QTest::addColumn<int>("type");
+  QTest::addColumn<QString>("data");
+  QTest::addColumn<int>("ratio");
+  QTest::addColumn<float>("narrow");
+  QTest::newRow("Code 3 of 9 at 15 twips") << int(bc::Code39) << "ABC123456" << 2 << 15.0f;
+  QTest::newRow("Code 3 of 9 2.5:1") << int(bc::Code39) << "ABC123456" << 1 << 15.0f;
+  QTest::newRow("Code 128 at 13 twips") << int(bc::Code128B) << "Zorbel" << 2 << 13.0f;
+  QTest::newRow("EAN 13 at 20 twips") << int(bc::Ean13) << "400638133393" << 2 << 20.0f;
+  QTest::newRow("Postnet") << int(bc::PostnetZip4) << "555551237" << 2 << 15.0f;
+}
+
+void TestBarcode::sameSizeOnEveryScreen() {
+  QFETCH(int, type);
+  QFETCH(QString, data);
+  QFETCH(int, ratio);
+  QFETCH(float, narrow);
+  // 96, 120 and 144 dpi screens: the box is the symbol's nominal size on each.
+  QList<platform::Placement> boxes;
+  for (double tpp : {15.0, 12.0, 10.0}) {
+    BarCode code;
+    code.setTwipsPerPixel(tpp, tpp);
+    code.setBarCodeType(type);
+    code.setScaleNarrowBarWidth(narrow);
+    code.setRatio(ratio);
+    code.setText(data);
+    code.setHeightInches(0.5);
+    boxes << code.placement();
+    // The widget is the box rounded to the screen's pixels.
+    QCOMPARE(code.size(), QSize(int(std::lround(code.widthInches() * 1440 / tpp)),
+                                int(std::lround(code.heightInches() * 1440 / tpp))));
+  }
+  QCOMPARE(boxes[1], boxes[0]);
+  QCOMPARE(boxes[2], boxes[0]);
+  if (type == bc::Code39 && ratio == 2) QCOMPARE(boxes[0].width * 1440, (11 * 13 - 1 + 20) * 15.0);
+}
+
+void TestBarcode::screenDrawingFitsItsBox_data() {
+  QTest::addColumn<double>("tpp");
+  QTest::addColumn<int>("rotation");
+  // 15 twips a narrow bar: 1, 1.25 and 1.5 pixels.
+  QTest::newRow("96 dpi") << 15.0 << 0;
+  QTest::newRow("120 dpi") << 12.0 << 0;
+  QTest::newRow("144 dpi") << 10.0 << 0;
+  QTest::newRow("144 dpi upside down") << 10.0 << 2;
+  QTest::newRow("144 dpi left") << 10.0 << 3;
+}
+
+void TestBarcode::screenDrawingFitsItsBox() {
+  QFETCH(double, tpp);
+  QFETCH(int, rotation);
+  BarCode code;
+  code.setTwipsPerPixel(tpp, tpp);
+  code.setScaleNarrowBarWidth(15);
+  code.setRotation(rotation);
+  code.setText(QStringLiteral("ABC123456"));
+  const QImage shown = code.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QRect ink = inked(shown);
+  // The bars span the box less its two quiet zones of ten narrow bars, to the pixel.
+  const double quiet = 10 * 15 / tpp;
+  const bool upright = rotation == 1 || rotation == 3;
+  const int along = upright ? ink.height() : ink.width();
+  const int box = upright ? shown.height() : shown.width();
+  QVERIFY2(std::abs(along - (box - 2 * quiet)) <= 1.0, qPrintable(QStringLiteral("%1 of %2").arg(along).arg(box)));
+  QVERIFY(std::abs((upright ? ink.top() : ink.left()) - quiet) <= 1.0);
+}
+
+void TestBarcode::printsWithinItsBox_data() {
+  QTest::addColumn<int>("type");
+  QTest::addColumn<QString>("data");
+  QTest::addColumn<int>("ratio");
+  QTest::addColumn<int>("rotation");
+  QTest::addColumn<int>("dpi");
+  QTest::addColumn<float>("narrow");
+  QTest::addColumn<QString>("expected");
+  struct Case {
+    const char *name;
+    int type;
+    QString data;
+    int ratio;
+    QString expected;
+  };
+  const Case cases[] = {
+      {"Code 3 of 9 2:1", bc::Code39, "ABC123456", 2, "ABC123456"},
+      {"Code 3 of 9 2.5:1", bc::Code39, "ABC123456", 1, "ABC123456"},
+      {"Interleaved 2 of 5 3:1", bc::Interleaved2of5, "1234567890", 0, "1234567890"},
+      {"Code 128", bc::Code128B, "Zorbel-128b", 2, "Zorbel-128b"},
+      {"EAN 13", bc::Ean13, "400638133393", 2, "4006381333931"},
+      {"Postnet", bc::PostnetZip4, "555551237", 2, ""},
+  };
+  // 15 twips: 2.1, 3.1 and 6.25 dots; 17 twips: 2.4, 3.5 and 7.1 dots.
+  for (const Case &c : cases)
+    for (int dpi : {203, 300, 600})
+      for (float narrow : {15.0f, 17.0f})
+        for (int rotation : {0, 1})
+          QTest::addRow("%s at %d dpi, %g twips, rotation %d", c.name, dpi, narrow, rotation)
+              << c.type << c.data << c.ratio << rotation << dpi << narrow << c.expected;
+}
+
+void TestBarcode::printsWithinItsBox() {
+  QFETCH(int, type);
+  QFETCH(QString, data);
+  QFETCH(int, ratio);
+  QFETCH(int, rotation);
+  QFETCH(int, dpi);
+  QFETCH(float, narrow);
+  QFETCH(QString, expected);
+  if (notAvailable(type, data)) QSKIP("this symbology's encoder has not landed yet");
+  BarCode code;
+  code.setBarCodeType(type);
+  code.setScaleNarrowBarWidth(narrow);
+  code.setRatio(ratio);
+  code.setRotation(rotation);
+  code.setText(data);
+  const double left = 1000, top = 333;  // not on whole dots at 203 dpi
+  const QImage img = print(code, left, top, dpi);
+  const QRect ink = inked(img);
+  QVERIFY(ink.isValid());
+  // The box on the device: every inked dot lies inside it.
+  const double k = dpi / 1440.0;
+  const QRectF box(left * k, top * k, code.widthInches() * 1440 * k, code.heightInches() * 1440 * k);
+  QVERIFY2(ink.left() >= std::floor(box.left()) && ink.right() + 1 <= std::ceil(box.right()) &&
+               ink.top() >= std::floor(box.top()) && ink.bottom() + 1 <= std::ceil(box.bottom()),
+           qPrintable(QStringLiteral("ink %1,%2 %3x%4 box %5,%6 %7x%8")
+                          .arg(ink.left())
+                          .arg(ink.top())
+                          .arg(ink.width())
+                          .arg(ink.height())
+                          .arg(box.left())
+                          .arg(box.top())
+                          .arg(box.width())
+                          .arg(box.height())));
+  // The symbol starts at the object's left, after its quiet zone of whole-dot narrow bars.
+  if (rotation == 0 && type != bc::PostnetZip4) {
+    const int quiet = bc::encode(type, data).quietLeft, dots = int(std::floor(narrow * k + 1e-9));
+    QVERIFY(ink.left() - std::floor(box.left()) <= quiet * dots);
+    QVERIFY(ink.left() - std::floor(box.left()) >= quiet * (dots - 1));
+  }
+  if (!expected.isEmpty()) QCOMPARE(zbarDecode(img), QStringList{expected});
+}
+
+void TestBarcode::postnetStaysInItsRanges_data() {
+  QTest::addColumn<float>("narrow");
+  QTest::addColumn<double>("barHeight");  // inches
+  QTest::addColumn<int>("dpi");
+  for (float narrow : {5.0f, 15.0f, 30.0f, 60.0f})
+    for (double height : {0.05, 0.125, 1.0})
+      for (int dpi : {300, 600})
+        QTest::addRow("%g twips, %g in, %d dpi", narrow, height, dpi) << narrow << height << dpi;
+}
+
+void TestBarcode::postnetStaysInItsRanges() {
+  QFETCH(float, narrow);
+  QFETCH(double, barHeight);
+  QFETCH(int, dpi);
+  BarCode code;
+  code.setBarCodeType(bc::PostnetZip4);
+  code.setScaleNarrowBarWidth(narrow);
+  code.setText(QStringLiteral("555551237"));
+  code.setHeightInches(barHeight);
+  // The box follows the clamped symbol: its height is the full bar.
+  const double full = std::clamp(barHeight, 0.115, 0.135);
+  QCOMPARE(code.heightInches(), full);
+  QCOMPARE(code.barHeightTwips(), full * 1440);
+
+  const QImage img = print(code, 0, 0, dpi);
+  const int row = img.height() - 2;  // through the half bars too
+  QList<QPair<int, int>> bars;       // start and width of each bar, in dots
+  for (int x = 0; x < img.width(); ++x) {
+    const bool ink = img.pixel(x, row) != qRgb(255, 255, 255);
+    if (ink && (x == 0 || img.pixel(x - 1, row) == qRgb(255, 255, 255))) bars.append({x, 0});
+    if (ink) ++bars.last().second;
+  }
+  QCOMPARE(bars.size(), 10 * 5 + 2);  // nine digits and the check digit, two frame bars
+  const double inch = dpi;
+  for (const auto &b : bars) {
+    QVERIFY2(b.second / inch >= 0.015 && b.second / inch <= 0.025, qPrintable(QString::number(b.second / inch)));
+  }
+  const double perInch = (bars.size() - 1) / ((bars.last().first - bars.first().first) / inch);
+  QVERIFY2(perInch >= 20 && perInch <= 24, qPrintable(QString::number(perInch)));
+  // Full and half bars: the tallest and shortest runs of ink down a bar.
+  QList<int> heights;
+  for (const auto &b : bars) {
+    int h = 0;
+    for (int y = 0; y < img.height(); ++y) h += img.pixel(b.first, y) != qRgb(255, 255, 255);
+    heights << h;
+  }
+  const double tall = *std::max_element(heights.begin(), heights.end()) / inch;
+  const double half = *std::min_element(heights.begin(), heights.end()) / inch;
+  QVERIFY2(tall >= 0.115 && tall <= 0.135, qPrintable(QString::number(tall)));
+  QVERIFY2(half >= 0.040 && half <= 0.060, qPrintable(QString::number(half)));
 }
 
 void TestBarcode::systemResizeKeepsBarHeight() {
@@ -437,41 +645,45 @@ void TestBarcode::systemResizeKeepsBarHeight() {
   auto *code = new BarCode(&page);
   code->setText(QStringLiteral("ABC"));
   page.show();
-  const int length = code->width();
+  const double length = code->widthInches();
   QSignalSpy resized(code, &BarCode::Resized);
 
   // A new height is the bar height; the width snaps back to the symbol.
-  code->resize(500, 40);
-  QCOMPARE(code->size(), QSize(length, 40));
+  code->setPlacement({0, 0, 5, 600 / 1440.0});
+  QCOMPARE(code->widthInches(), length);
+  QCOMPARE(code->heightInches(), 600 / 1440.0);
   QCOMPARE(resized.count(), 1);
   QCOMPARE(code->barHeightTwips(), 600.0);
   QCOMPARE(inked(print(*code)).height(), 600 * kPrintDpi / 1440);
 
-  // A resize that leaves the symbol's length is taken as it is.
-  code->resize(length, 30);
-  QCOMPARE(code->size(), QSize(length, 30));
+  // A size that leaves the symbol's length is taken as it is.
+  code->setHeightInches(450 / 1440.0);
+  QCOMPARE(code->barHeightTwips(), 450.0);
   QCOMPARE(resized.count(), 1);
+  code->setWidthInches(2 * length);
+  QCOMPARE(code->widthInches(), length);
+  QCOMPARE(resized.count(), 2);
 
   // Turned, the bar height is the width.
   code->setRotation(1);
-  QCOMPARE(code->size(), QSize(30, length));
-  QCOMPARE(resized.count(), 2);
-  code->setGeometry(5, 5, 20, 20);
-  QCOMPARE(code->size(), QSize(20, length));
+  QCOMPARE(code->widthInches(), 450 / 1440.0);
+  QCOMPARE(code->heightInches(), length);
+  QCOMPARE(resized.count(), 3);
+  code->setWidthInches(300 / 1440.0);
+  QCOMPARE(code->barHeightTwips(), 300.0);
   QCOMPARE(resized.count(), 3);
 
-  // A hidden control snaps back when it is shown.
-  code->hide();
-  code->resize(50, 50);
-  code->show();
-  QCOMPARE(code->size(), QSize(50, length));
-  QCOMPARE(resized.count(), 4);
+  // Pixels never flow back: the widget moved or sized by pixels leaves the inches alone.
+  const platform::Placement before = code->placement();
+  code->setGeometry(3, 3, 50, 50);
+  QCOMPARE(code->placement(), before);
+  QCOMPARE(resized.count(), 3);
 }
 
 void TestBarcode::refusedDataKeepsLastSymbol() {
   BarCode code;
   code.setText(QStringLiteral("ABC"));
-  const QSize size = code.size();
+  const platform::Placement size = code.placement();
   QSignalSpy resized(&code, &BarCode::Resized);
 
   try {
@@ -491,7 +703,7 @@ void TestBarcode::refusedDataKeepsLastSymbol() {
   QCOMPARE(code.text(), QStringLiteral("ABC"));
   QCOMPARE(code.checksumString(), QString());
   QVERIFY(!inked(print(code)).isValid());
-  QCOMPARE(code.size(), size);
+  QCOMPARE(code.placement(), size);
   QCOMPARE(resized.count(), 0);
 
   code.setText(QStringLiteral("123456"));
@@ -507,10 +719,10 @@ void TestBarcode::refusedDataKeepsLastSymbol() {
 void TestBarcode::scaleModeInches() {
   BarCode code;
   code.setText(QStringLiteral("A1"));
-  const QSize size = code.size();
+  const platform::Placement size = code.placement();
   code.setScaleMode(5);
   QCOMPARE(code.scaleNarrowBarWidth(), float(30 / 1440.0));
-  QCOMPARE(code.size(), size);
+  QCOMPARE(code.placement(), size);
   code.setScaleNarrowBarWidth(float(15 / 1440.0));
   code.setScaleMode(1);
   QCOMPARE(code.scaleNarrowBarWidth(), 15.0f);

@@ -1,5 +1,6 @@
 #include "platform/controls/rotext.h"
 #include "platform/controls/xlabel.h"
+#include "platform/error.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -186,8 +187,37 @@ class TestControls : public QObject {
     QFont f(QStringLiteral("DejaVu Sans"), 20);
     const double w = XLabel::textWidthTwips(f, QStringLiteral("MMMM"));
     QCOMPARE(other.font(), before);
-    QVERIFY(std::abs(w - QFontMetricsF(f).horizontalAdvance(QStringLiteral("MMMM")) * 15) < 1);
+    // About what the screen shows, to a few per cent.
+    QVERIFY(std::abs(w - QFontMetricsF(f).horizontalAdvance(QStringLiteral("MMMM")) * 15) < w * 0.03);
     QVERIFY(std::abs(XLabel::textWidthTwips(f, QStringLiteral("MM")) * 2 - w) < 30);
+  }
+
+  void measuringDoesNotDependOnTheScreen() {
+    // Measured at a fine fixed resolution, a text's size is proportional to its point size
+    // even where a screen's pixels would round a small font's letters to other widths.
+    QFont small(QStringLiteral("DejaVu Sans"));
+    small.setPointSizeF(1);
+    QFont big = small;
+    big.setPointSizeF(20);
+    const QString text = QStringLiteral("MMMM");
+    const QSizeF a = XLabel::textSizeTwips(small, text), b = XLabel::textSizeTwips(big, text);
+    QVERIFY2(std::abs(a.width() * 20 - b.width()) < b.width() * 0.01,
+             qPrintable(QStringLiteral("%1 x 20 against %2").arg(a.width()).arg(b.width())));
+    QVERIFY(std::abs(a.height() * 20 - b.height()) < b.height() * 0.01);
+  }
+
+  void labelGeometryIsItsOwnInches() {
+    QWidget page;
+    auto *l = new XLabel(&page);
+    l->setTwipsPerPixel(12, 12);
+    l->setPlacement({1.0, 0.5, 1 + 1 / 1440.0, 0.2});
+    QCOMPARE(l->geometry(), QRect(120, 60, 120, 24));
+    // Pixels set on the widget never change the inches.
+    l->setGeometry(7, 7, 7, 7);
+    QCOMPARE(l->placement(), (platform::Placement{1.0, 0.5, 1 + 1 / 1440.0, 0.2}));
+    QVERIFY_THROWS_EXCEPTION(platform::RuntimeError, l->setWidthInches(-1));
+    QVERIFY_THROWS_EXCEPTION(platform::RuntimeError, l->setLeftInches(qQNaN()));
+    QCOMPARE(l->widthInches(), 1 + 1 / 1440.0);
   }
 
   void roTextTakesTheTableInOrder() {

@@ -3,7 +3,9 @@
 #include "shared/program.h"
 #include "support/test_ui.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QtTest>
 
 class TestSymbology : public QObject {
@@ -25,6 +27,11 @@ void TestSymbology::listEntries() {
     QCOMPARE(list.itemText(i).size(), 46);
     QCOMPARE(barcode_type_of_entry(list.itemText(i)), i - 1);
   }
+  // Fixed pitch, so the numbers line up, in the closed list and in the open one, which is
+  // wide enough for whole entries.
+  QVERIFY(QFontInfo(list.font()).fixedPitch());
+  QVERIFY(QFontInfo(list.view()->font()).fixedPitch());
+  QVERIFY(list.view()->minimumWidth() > list.view()->sizeHintForColumn(0));
   QCOMPARE(barcode_type_name(16), QStringLiteral("MSI Plessy"));
   QCOMPARE(barcode_type_name(19), QString());
 }

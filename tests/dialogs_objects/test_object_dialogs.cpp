@@ -2,9 +2,12 @@
 // as a user drives them; answers read from the shared state and the edited objects.
 #include "app/app_fixture.h"
 
+#include "app/about.h"
+#include "dialogs/frmbarprop.h"
 #include "dialogs/frmcode.h"
 #include "dialogs/frmshapes.h"
 #include "dialogs/frmtxtprop.h"
+#include "platform/barcode/barcode.h"
 #include "platform/controls/xlabel.h"
 #include "platform/dialogs/common_dialog.h"
 #include "platform/forms/frames.h"
@@ -14,8 +17,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,6 +31,8 @@
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
+
+#include <cmath>
 
 namespace {
 
@@ -55,6 +65,70 @@ platform::XLabel &addText(Started &app, const QString &tag) {
   return t;
 }
 
+// The captions of a window that its controls cut off: each label, option, check box, frame
+// title and button must be as large as its text asks, and lie inside its parent.
+QStringList clippedCaptions(const QWidget &window) {
+  QStringList out;
+  const auto check = [&out](const QWidget &w, const QString &text, const QSize &wanted) {
+    if (wanted.width() > w.width() || wanted.height() > w.height())
+      out << QStringLiteral("%1 (%2x%3 in %4x%5)")
+                 .arg(text)
+                 .arg(wanted.width())
+                 .arg(wanted.height())
+                 .arg(w.width())
+                 .arg(w.height());
+    if (!w.parentWidget()->rect().contains(w.geometry())) out << text + QStringLiteral(" (outside its parent)");
+  };
+  for (const QWidget *w : window.findChildren<QWidget *>()) {
+    // Hidden, or placed wholly out of sight on purpose.
+    if (!w->isVisibleTo(&window) || !w->parentWidget()->rect().intersects(w->geometry())) continue;
+    if (const auto *l = qobject_cast<const QLabel *>(w)) {
+      if (!l->text().isEmpty()) check(*l, l->text(), l->sizeHint());
+    } else if (const auto *b = qobject_cast<const QPushButton *>(w)) {
+      // The style's minimum width of a button is no clipping; its text and margins are.
+      const QSize text = b->fontMetrics().size(Qt::TextShowMnemonic, b->text());
+      const int margin = b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
+      check(*b, b->text(), text + QSize(2 * margin, 0));
+    } else if (const auto *b = qobject_cast<const QAbstractButton *>(w)) {
+      if (!b->text().isEmpty()) check(*b, b->text(), b->sizeHint());
+    } else if (const auto *g = qobject_cast<const QGroupBox *>(w)) {
+      check(*g, g->title(), QSize(g->minimumSizeHint().width(), 0));
+    } else if (const auto *f = qobject_cast<const platform::ElasticFrame *>(w)) {
+      // The caption is drawn at the panel's left, before its first control.
+      int firstChild = f->width();
+      for (const QWidget *c : f->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (c->isVisibleTo(f)) firstChild = std::min(firstChild, c->x());
+      const int captionEnd = f->frameWidth() + 4 + f->fontMetrics().horizontalAdvance(f->caption());
+      if (captionEnd > firstChild) out << f->caption() + QStringLiteral(" (runs into its controls)");
+      if (!f->parentWidget()->rect().contains(f->geometry())) out << f->caption() + QStringLiteral(" (outside)");
+    }
+  }
+  return out;
+}
+
+// Dark pixels a text draws into a box of this size in inches, at 96 dpi.
+int inkPixels(const platform::XLabel &t, double width, double height) {
+  QImage img(qCeil(width * 96), qCeil(height * 96), QImage::Format_RGB32);
+  img.fill(Qt::white);
+  QPainter p(&img);
+  t.draw(p, QRectF(0, 0, width * 96, height * 96));
+  p.end();
+  int ink = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) ink += qGray(img.pixel(x, y)) < 160;
+  return ink;
+}
+
+// The contrast ratio of two colours, 1 (none) to 21 (black on white).
+double contrast(const QColor &a, const QColor &b) {
+  const auto luminance = [](const QColor &c) {
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 }  // namespace
 
 class TestObjectDialogs : public QObject {
@@ -65,8 +139,10 @@ class TestObjectDialogs : public QObject {
   void newBarcode_labelPageDefaults();
   void newBarcode_fieldType_data();
   void newBarcode_fieldType();
-  void newBarcode_data_data();
-  void newBarcode_data();
+  void newBarcode_typed_data();
+  void newBarcode_typed();
+  void newBarcode_dataTheBarcodeCannotHold_data();
+  void newBarcode_dataTheBarcodeCannotHold();
   void newBarcode_densityAndRotation_data();
   void newBarcode_densityAndRotation();
   void newBarcode_enterMovesToOk();
@@ -77,6 +153,9 @@ class TestObjectDialogs : public QObject {
   void textProps_saveWithoutFont();
   void textProps_fontWidensNarrowObject_data();
   void textProps_fontWidensNarrowObject();
+  void textProps_fontDialogOnInstalledFace();
+  void textProps_turnedCaptionFits_data();
+  void textProps_turnedCaptionFits();
   void textProps_cancelChangesNothing();
   void textProps_untouchedCaptionKeepsItsLineBreak();
 
@@ -85,6 +164,8 @@ class TestObjectDialogs : public QObject {
   void shapes_colour_data();
   void shapes_colour();
   void shapes_editPreset();
+  void captionsAreNotClipped();
+  void aboutTextsAreReadable();
 };
 
 void TestObjectDialogs::mhSpinKeepsRangeAndStep() {
@@ -109,7 +190,7 @@ void TestObjectDialogs::newBarcode_labelPageDefaults() {
   design_globals &dg = app.prog->design;
   dg.def_barcodetype = QStringLiteral("11");
   dg.new_barcode_tag = QStringLiteral("untouched");
-  dg.auto_text = false;
+  dg.auto_text = true;  // an unticked "Auto Text ?" leaves it as it was
   app.ui.setMousePointer(platform::PointerHourglass);
 
   frmcode d(*app.prog);
@@ -134,7 +215,7 @@ void TestObjectDialogs::newBarcode_labelPageDefaults() {
   QCOMPARE(dg.new_barcode_count, int16_t(1));
   QCOMPARE(dg.new_barcode_rotation, int16_t(0));
   QCOMPARE(dg.new_barcode_ratio, int16_t(2));
-  QVERIFY(!dg.auto_text);
+  QVERIFY(dg.auto_text);
   QVERIFY(!dg.barcode_dlg_cancel);
 }
 
@@ -187,7 +268,8 @@ void TestObjectDialogs::newBarcode_fieldType() {
   }
 }
 
-void TestObjectDialogs::newBarcode_data_data() {
+// Not newBarcode_data: Qt Test would take that for the data table of a test "newBarcode".
+void TestObjectDialogs::newBarcode_typed_data() {
   QTest::addColumn<QString>("typed");
   QTest::addColumn<bool>("carriageReturn");
   QTest::addColumn<QString>("data");  // null: refused
@@ -198,7 +280,7 @@ void TestObjectDialogs::newBarcode_data_data() {
   QTest::newRow("carriage return alone passes") << "" << true << "\r";
 }
 
-void TestObjectDialogs::newBarcode_data() {
+void TestObjectDialogs::newBarcode_typed() {
   QFETCH(QString, typed);
   QFETCH(bool, carriageReturn);
   QFETCH(QString, data);
@@ -220,6 +302,57 @@ void TestObjectDialogs::newBarcode_data() {
     QVERIFY(!d.isVisible());
     QCOMPARE(app.prog->design.barcode_data, data);
   }
+}
+
+void TestObjectDialogs::newBarcode_dataTheBarcodeCannotHold_data() {
+  QTest::addColumn<int>("type");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("refusal");    // in the dialog; empty: the dialog closes
+  QTest::addColumn<QStringList>("after");  // the boxes the barcode tool then shows
+  const QString tooLong = QStringLiteral("Text can hold at most 60 characters");
+  QTest::newRow("60 characters") << 11 << QString(60, QLatin1Char('x')) << QString() << QStringList();
+  QTest::newRow("61 characters") << 11 << QString(61, QLatin1Char('x')) << tooLong << QStringList();
+  // Upper-cased first, as the barcode will be given it.
+  QTest::newRow("61 Code 3 of 9") << 0 << QString(61, QLatin1Char('a')) << tooLong << QStringList();
+  QTest::newRow("Code 128 C odd") << 14 << QStringLiteral("123")
+                                  << QStringLiteral("Code 128 C needs an even number of digits") << QStringList();
+  // What the data check refuses stays with the barcode tool, with the check's own message.
+  QTest::newRow("61 digits EAN 13") << 9 << QString(61, QLatin1Char('1')) << QString()
+                                    << QStringList{QStringLiteral("EAN 13 requires 12 digits")};
+}
+
+// Through the barcode tool: refused data keeps the dialog open with what was typed, and no
+// error report follows.
+void TestObjectDialogs::newBarcode_dataTheBarcodeCannotHold() {
+  QFETCH(int, type);
+  QFETCH(QString, typed);
+  QFETCH(QString, refusal);
+  QFETCH(QStringList, after);
+  Started app;
+  QVERIFY(app.ok);
+  app.prog->design.def_barcodetype = QString::number(type);
+  const int before = app.prog->design.next_barcode;
+  bool stayedOpen = false;
+  app.ui.onModal(QStringLiteral("frmcode"), [&](QDialog &dlg) {
+    auto &d = static_cast<frmcode &>(dlg);
+    d.barcodecode->setText(typed);
+    click(d.Command1);
+    stayedOpen = d.isVisible();
+    if (!stayedOpen) return;
+    QCOMPARE(d.barcodecode->text(), typed);
+    click(d.cmdcancel);
+  });
+  // A refusal by the data check shows the dialog again: cancelled here.
+  app.ui.onModal(QStringLiteral("frmcode"), [](QDialog &d) { d.reject(); });
+  app.main().cmdbarcode_Click();
+  QCOMPARE(stayedOpen, !refusal.isEmpty());
+  QStringList expected = after;
+  if (!refusal.isEmpty()) expected.prepend(refusal);
+  QCOMPARE(app.ui.texts(), expected);
+  for (const TestUi::Box &b : app.ui.boxes) QCOMPARE(b.flags, platform::mb::OKOnly);
+  const bool made = refusal.isEmpty() && after.isEmpty();
+  QCOMPARE(app.prog->design.next_barcode, before + (made ? 1 : 0));
+  if (made) QCOMPARE(app.main().BarCode1[before].text(), typed);
 }
 
 void TestObjectDialogs::newBarcode_densityAndRotation_data() {
@@ -274,6 +407,7 @@ void TestObjectDialogs::newBarcode_cancelAndEscape() {
   for (const bool escape : {false, true}) {
     Started app;
     QVERIFY(app.ok);
+    app.prog->design.barcode_data = QStringLiteral("before");
     frmcode d(*app.prog);
     d.load();
     d.show();
@@ -285,7 +419,7 @@ void TestObjectDialogs::newBarcode_cancelAndEscape() {
     }
     QVERIFY(!d.isVisible());
     QVERIFY(app.prog->design.barcode_dlg_cancel);
-    QVERIFY(app.prog->design.barcode_data.isEmpty());
+    QCOMPARE(app.prog->design.barcode_data, QStringLiteral("before"));
   }
 }
 
@@ -322,8 +456,8 @@ void TestObjectDialogs::textProps_tags() {
   Started app;
   QVERIFY(app.ok);
   app.prog->print.cur_page_type = static_cast<int16_t>(pageType);
-  app.prog->print.fields_dirty = false;
   platform::XLabel &t = addText(app, tag);
+  app.prog->print.fields_dirty = false;  // placing the text marked the tables dirty
   frmtxtprop d(*app.prog);
   d.load();
   d.show();
@@ -444,6 +578,103 @@ void TestObjectDialogs::textProps_fontWidensNarrowObject() {
   const double onePixel = app.ui.tppX / 1440;
   QVERIFY2(qAbs(app.main().objWidth(t) - (widens ? measured + 0.25 : width)) <= onePixel,
            qPrintable(QString::number(app.main().objWidth(t))));
+}
+
+// A stored name that is not installed ("arial") opens the font dialog on the face the system
+// draws it with, so its bold is there to keep; the colour is chosen in the same step.
+void TestObjectDialogs::textProps_fontDialogOnInstalledFace() {
+  for (const bool otherFamily : {false, true}) {
+    Started app;
+    QVERIFY(app.ok);
+    platform::XLabel &t = addText(app, QString());
+    t.setFontName(QStringLiteral("arial"));
+    t.setFontBold(true);
+    t.setFontSize(14.25f);
+    int32_t colourPreset = -1;
+    app.ui.commonDialogAnswers << TestUi::realDialog() << [&colourPreset](platform::CommonDialog &cd, int action) {
+      if (action != platform::CommonDialog::ShowColor) return false;
+      colourPreset = cd.Color;
+      cd.Color = 0x00C000;
+      return true;
+    };
+    bool shown = false;
+    app.ui.onModal(QStringLiteral("FontDialog"), [&](QDialog &dlg) {
+      auto &fd = static_cast<platform::FontDialog &>(dlg);
+      shown = true;
+      const QFont preset = fd.currentFont();
+      QVERIFY2(QFontDatabase::families().contains(preset.family()), qPrintable(preset.family()));
+      QCOMPARE(preset.family(), QFontInfo(QFont(QStringLiteral("arial"))).family());
+      QVERIFY(preset.bold());
+      QCOMPARE(preset.pointSize(), 14);
+      QVERIFY(fd.colorButton && fd.colorButton->isVisible());
+      click(fd.colorButton);
+      QCOMPARE(colourPreset, 0x000080);
+      QCOMPARE(fd.color(), 0x00C000);
+      if (otherFamily) {
+        QFont serif(QStringLiteral("DejaVu Serif"));
+        serif.setBold(true);
+        serif.setPointSize(16);
+        fd.setCurrentFont(serif);
+      }
+      click(fd.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok));
+    });
+    frmtxtprop d(*app.prog);
+    d.load();
+    d.show();
+    click(d.cmdfont);
+    QVERIFY(shown);
+    QVERIFY(d.XLabel1->fontBold());
+    QCOMPARE(d.XLabel1->foreColor(), 0x00C000);
+    click(d.Command1);
+    QVERIFY(t.fontBold());
+    QCOMPARE(t.foreColor(), 0x00C000);
+    // Untouched, the stored name and size stay as they were.
+    QCOMPARE(t.fontName(), otherFamily ? QStringLiteral("DejaVu Serif") : QStringLiteral("arial"));
+    QCOMPARE(t.fontSize(), otherFamily ? 16.0f : 14.25f);
+  }
+}
+
+void TestObjectDialogs::textProps_turnedCaptionFits_data() {
+  QTest::addColumn<int>("angle");
+  QTest::addColumn<bool>("font");  // Font... pressed, for a size of 20 points
+  QTest::newRow("0, font") << 0 << true;
+  QTest::newRow("90, font") << 90 << true;
+  QTest::newRow("45, font") << 45 << true;
+  QTest::newRow("90") << 90 << false;
+  QTest::newRow("180") << 180 << false;
+  QTest::newRow("300") << 300 << false;
+}
+
+// After Save the whole turned caption shows inside the object's box.
+void TestObjectDialogs::textProps_turnedCaptionFits() {
+  QFETCH(int, angle);
+  QFETCH(bool, font);
+  Started app;
+  QVERIFY(app.ok);
+  platform::XLabel &t = addText(app, QString());
+  t.setCaption(QStringLiteral("Hello world, turned"));
+  t.setBorderStyle(0);  // only the caption's ink is counted
+  app.main().setObjWidth(t, 0.5);
+  app.main().setObjHeight(t, 0.5);
+  app.ui.commonDialogAnswers << [](platform::CommonDialog &cd, int) {
+    cd.FontSize = 20;
+    return true;
+  };
+  frmtxtprop d(*app.prog);
+  d.load();
+  d.show();
+  d.HScroll1->setValue(angle);
+  if (font) click(d.cmdfont);
+  click(d.Command1);
+  QCOMPARE(t.angle(), float(angle));
+  const double w = app.main().objWidth(t), h = app.main().objHeight(t);
+  const int whole = inkPixels(t, 8, 8);
+  QVERIFY(whole > 100);
+  QVERIFY2(inkPixels(t, w, h) >= whole * 0.98,
+           qPrintable(QStringLiteral("%1 of %2 in %3 x %4").arg(inkPixels(t, w, h)).arg(whole).arg(w).arg(h)));
+  // The box does not grow across the caption's run: upright, the height stays.
+  if (angle % 180 == 0) QCOMPARE(h, 0.5);
+  if (angle % 180 == 90) QCOMPARE(w, 0.5);
 }
 
 void TestObjectDialogs::textProps_cancelChangesNothing() {
@@ -620,6 +851,56 @@ void TestObjectDialogs::shapes_editPreset() {
   click(again.Command2);
   QCOMPARE(app.prog->design.shape_type, int16_t(2));
   QVERIFY(!app.prog->design.shape_filled);
+}
+
+void TestObjectDialogs::captionsAreNotClipped() {
+  Started app;
+  QVERIFY(app.ok);
+  app.prog->print.cur_page_type = 2;  // every control shown
+  addText(app, QStringLiteral("1Part"));
+  app.main().BarCode1.load(2).setText(QStringLiteral("ABC"));
+  app.prog->design.edit_barcode = 2;
+  const auto shown = [](QDialog &d) {
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QVERIFY2(clippedCaptions(d).isEmpty(), qPrintable(d.objectName() + ": " + clippedCaptions(d).join(", ")));
+  };
+  frmcode code(*app.prog);
+  code.load();
+  shown(code);
+  frmbarprop props(*app.prog);
+  props.load();
+  shown(props);
+  frmtxtprop text(*app.prog);
+  text.load();
+  shown(text);
+  frmshapes shapes(*app.prog);
+  shapes.load();
+  shown(shapes);
+  frmabout about(*app.prog);
+  about.load();
+  shown(about);
+}
+
+// The about window's texts stand on a ground they can be read on.
+void TestObjectDialogs::aboutTextsAreReadable() {
+  Started app;
+  QVERIFY(app.ok);
+  frmabout about(*app.prog);
+  about.load();
+  about.show();
+  const QList<QLabel *> texts = {about.Label1, about.Label2, about.Label3, about.Label4, about.Label5};
+  for (QLabel *l : texts) l->hide();
+  const QImage ground = about.VSElastic1->grab().toImage();
+  for (QLabel *l : texts) {
+    const QColor ink = l->palette().color(QPalette::WindowText);
+    const QRect r = l->geometry().intersected(ground.rect());
+    QVERIFY(!r.isEmpty());
+    double worst = 21;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) worst = std::min(worst, contrast(ink, ground.pixelColor(x, y)));
+    QVERIFY2(worst >= 4.5, qPrintable(QStringLiteral("%1: contrast %2").arg(l->objectName()).arg(worst)));
+  }
 }
 
 QTEST_MAIN(TestObjectDialogs)

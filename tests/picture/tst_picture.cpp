@@ -1,4 +1,5 @@
 #include "platform/error.h"
+#include "platform/picture/filecheck.h"
 #include "platform/picture/picture.h"
 
 #include <Magick++.h>
@@ -129,6 +130,25 @@ QByteArray wpg() {
   return b.d;
 }
 
+// WordPerfect graphic, version 2: two records of their own kind, whose lengths end the file.
+QByteArray wpg2() {
+  Bytes b;
+  b.raw("\xFFWPC").le32(16).u8(1).u8(0x16).u8(2).u8(0).le16(0).le16(0);
+  b.u8(0).u8(0x01).u8(0).u8(4).le16(0).le16(0);        // flags, type, extension length, length, data
+  b.u8(0).u8(0x0E).u8(0).u8(0xFF).le16(3).raw("abc");  // a length in the long form
+  return b.d;
+}
+
+// Whether the structure walk for the file's kind finds it complete.
+bool complete(const QString &suffix, const QByteArray &data) {
+  double dpiX, dpiY;
+  if (suffix == QLatin1String("bmp") || suffix == QLatin1String("rle")) return platform::picture::bmpComplete(data);
+  if (suffix == QLatin1String("gif")) return platform::picture::gifComplete(data);
+  if (suffix == QLatin1String("jpg")) return platform::picture::jpegComplete(data);
+  if (suffix == QLatin1String("wpg")) return platform::picture::wpgComplete(data, &dpiX, &dpiY);
+  qFatal("no check for %s", qPrintable(suffix));
+}
+
 QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &data) {
   const QString path = dir.filePath(name);
   QFile f(path);
@@ -210,6 +230,52 @@ class TestPicture : public QObject {
     if (suffix == QLatin1String("eps")) QSKIP("a cut EPS may still be a complete program");
     const QString path = writeFile(dir_, QStringLiteral("cut.") + suffix, data.left(data.size() / 2));
     QCOMPARE(errorNumber(path), platform::err::InvalidPicture);
+  }
+
+  // The checks at the end of the data: a whole file passes, and the same file cut just before
+  // its end is refused, not shown part-drawn.
+  void cutAtTheEnd_data() {
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("cut");  // bytes taken off the end
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<bool>("decodes");  // a real picture, loaded through the loader too
+    const QByteArray bmp = qtSaved("bmp", 0), gif = magickWritten("GIF", 0), jpg = qtSaved("jpg", 0);
+    QTest::newRow("bmp whole") << "bmp" << bmp << 0 << true << true;
+    QTest::newRow("bmp last byte") << "bmp" << bmp << 1 << false << true;
+    QTest::newRow("rle whole") << "rle" << rle8Bitmap() << 0 << true << true;
+    QTest::newRow("rle end of bitmap") << "rle" << rle8Bitmap() << 2 << false << true;
+    QTest::newRow("rle half a code") << "rle" << rle8Bitmap() << 1 << false << true;
+    // Its last line's end-of-line ends a bitmap as well as an end-of-bitmap code does.
+    QByteArray lastLine = rle8Bitmap();
+    lastLine[lastLine.size() - 1] = 0;
+    QTest::newRow("rle ends in end of line") << "rle" << lastLine << 0 << true << true;
+    QTest::newRow("rle one line short") << "rle" << lastLine << 2 << false << true;
+    QTest::newRow("gif whole") << "gif" << gif << 0 << true << true;
+    QTest::newRow("gif without trailer") << "gif" << gif << 1 << true << true;
+    QTest::newRow("gif last block end") << "gif" << gif << 2 << false << true;
+    QTest::newRow("gif in last block") << "gif" << gif << 3 << false << true;
+    QTest::newRow("jpg whole") << "jpg" << jpg << 0 << true << true;
+    QTest::newRow("jpg half the end marker") << "jpg" << jpg << 1 << false << true;
+    QTest::newRow("jpg end marker") << "jpg" << jpg << 2 << false << true;
+    QTest::newRow("wpg whole") << "wpg" << wpg() << 0 << true << true;
+    QTest::newRow("wpg end record") << "wpg" << wpg() << 2 << false << true;
+    QTest::newRow("wpg half the end record") << "wpg" << wpg() << 1 << false << true;
+    QTest::newRow("wpg 2 whole") << "wpg" << wpg2() << 0 << true << false;
+    QTest::newRow("wpg 2 last byte") << "wpg" << wpg2() << 1 << false << false;
+    QTest::newRow("wpg 2 trailing byte") << "wpg" << wpg2() + QByteArray(1, '\0') << 0 << false << false;
+  }
+  void cutAtTheEnd() {
+    QFETCH(QString, suffix);
+    QFETCH(QByteArray, data);
+    QFETCH(int, cut);
+    QFETCH(bool, whole);
+    QFETCH(bool, decodes);
+    const QByteArray file = data.left(data.size() - cut);
+    QCOMPARE(complete(suffix, file), whole);
+    if (!decodes) return;
+    const QString path = writeFile(dir_, QStringLiteral("end.") + suffix, file);
+    QCOMPARE(errorNumber(path), whole ? 0 : int(platform::err::InvalidPicture));
   }
 
   void garbageIsRefused_data() {

@@ -1,5 +1,7 @@
 #include "support/test_ui.h"
 
+#include "platform/dialogs/common_dialog.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 
@@ -42,6 +44,10 @@ bool TestUi::commonDialog(platform::CommonDialog &dialog, int action) {
   commonDialogsShown.append(action);
   if (commonDialogAnswers.isEmpty()) return false;
   return commonDialogAnswers.takeFirst()(dialog, action);
+}
+
+TestUi::CommonDialogHandler TestUi::realDialog() {
+  return [](platform::CommonDialog &dialog, int action) { return dialog.runWithQt(action); };
 }
 
 void TestUi::doEvents() { QCoreApplication::processEvents(); }

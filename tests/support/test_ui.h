@@ -39,6 +39,10 @@ class TestUi : public platform::Ui {
   using CommonDialogHandler = std::function<bool(platform::CommonDialog &, int action)>;
   QList<CommonDialogHandler> commonDialogAnswers;
   QList<int> commonDialogsShown;  // actions, in order
+  // An answer that shows the real dialog of the action; its window comes back through
+  // showModal, so an onModal handler fills it in (the font dialog, whose colour choice
+  // is in turn a common dialog answered from commonDialogAnswers).
+  static CommonDialogHandler realDialog();
 
   bool ended = false;
   double tppX = 15.0;

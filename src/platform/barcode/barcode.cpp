@@ -31,25 +31,29 @@ void requireRange(int v, int low, int high, const char *name) {
     refuse(QStringLiteral("%1 must be %2 to %3, not %4").arg(QLatin1StringView(name)).arg(low).arg(high).arg(v));
 }
 
-int pixels(double twips, double twipsPerPixel) { return std::max(1, int(std::lround(twips / twipsPerPixel))); }
+bool sameSize(QSizeF a, QSizeF b) {
+  return std::fabs(a.width() - b.width()) < 1e-9 && std::fabs(a.height() - b.height()) < 1e-9;
+}
+
+int nearest(double v) { return int(std::lround(v)); }
 
 }  // namespace
 
-BarCode::BarCode(QWidget *parent) : QWidget(parent), tppX_(screenTwipsPerPixelX()), tppY_(screenTwipsPerPixelY()) {
+BarCode::BarCode(QWidget *parent) : PlacedWidget(parent, kTemplateWidthTwips, 255) {
   QPalette pal = palette();
   pal.setColor(QPalette::Window, Qt::white);
   setPalette(pal);
   setAutoFillBackground(true);
-  resize(pixels(kTemplateWidthTwips, tppX_), pixels(barHeightTwips_, tppY_));
+  // Moves without a button held report too: the page shows what is under the pointer.
+  setMouseTracking(true);
 }
 
 void BarCode::setBarCodeType(int v) {
   requireRange(v, 0, 18, "BarCodeType");
-  keepBarHeight();
-  const int along = alongPixels();
+  const QSizeF before = sizeNow();
   type_ = v;
   symbol_ = encoded(type_, text_);
-  fitSize(along);
+  fit(before);
 }
 
 void BarCode::setText(const QString &v) {
@@ -57,28 +61,24 @@ void BarCode::setText(const QString &v) {
   // Encoded before anything changes, so refused data leaves the last good symbol.
   std::optional<barcode::Symbol> symbol;
   if (!v.isEmpty()) symbol = barcode::encode(type_, v);
-  keepBarHeight();
-  const int along = alongPixels();
+  const QSizeF before = sizeNow();
   text_ = v;
   symbol_ = std::move(symbol);
-  fitSize(along);
+  fit(before);
 }
 
 void BarCode::setRatio(int v) {
   requireRange(v, 0, 2, "Ratio");
-  keepBarHeight();
-  const int along = alongPixels();
+  const QSizeF before = sizeNow();
   ratio_ = v;
-  fitSize(along);
+  fit(before);
 }
 
 void BarCode::setRotation(int v) {
   requireRange(v, 0, 3, "Rotation");
-  // Measured in the old orientation: with no symbol the two extents just change places.
-  keepBarHeight();
-  const int along = alongPixels();
+  const QSizeF before = sizeNow();
   rotation_ = v;
-  fitSize(along);
+  fit(before);
 }
 
 float BarCode::scaleNarrowBarWidth() const {
@@ -89,10 +89,9 @@ void BarCode::setScaleNarrowBarWidth(float v) {
   const double twips = scaleMode_ == kScaleInches ? double(v) * 1440.0 : double(v);
   if (!(twips > 0 && twips <= kMaxNarrowTwips))
     refuse(QStringLiteral("ScaleNarrowBarWidth must be more than 0 and at most one inch"));
-  keepBarHeight();
-  const int along = alongPixels();
+  const QSizeF before = sizeNow();
   narrowTwips_ = twips;
-  fitSize(along);
+  fit(before);
 }
 
 void BarCode::setScaleMode(int v) {
@@ -102,10 +101,9 @@ void BarCode::setScaleMode(int v) {
 
 void BarCode::setAutoSize(int v) {
   requireRange(v, 0, 3, "AutoSize");
-  keepBarHeight();
-  const int along = alongPixels();
+  const QSizeF before = sizeNow();
   autoSize_ = v;
-  fitSize(along);
+  fit(before);
 }
 
 void BarCode::setForeColor(int32_t v) {
@@ -113,22 +111,9 @@ void BarCode::setForeColor(int32_t v) {
   update();
 }
 
-void BarCode::setTwipsPerPixel(double x, double y) {
-  keepBarHeight();
-  const double alongTwips = alongPixels() * tppAlong();
-  tppX_ = x;
-  tppY_ = y;
-  fitSize(pixels(alongTwips, tppAlong()));
+double BarCode::symbolLengthTwips() const {
+  return symbol_ ? barcode::nominalExtent(*symbol_, ratio_, narrowTwips_, barHeightTwips_).along : 0;
 }
-
-double BarCode::barHeightTwips() const {
-  // Unchanged while the extent across is the one the stored height gives, so that the
-  // height does not drift by rounding to pixels.
-  const int across = acrossPixels();
-  return across == pixels(barHeightTwips_, tppAcross()) ? barHeightTwips_ : across * tppAcross();
-}
-
-void BarCode::keepBarHeight() { barHeightTwips_ = barHeightTwips(); }
 
 std::optional<barcode::Symbol> BarCode::encoded(int type, const QString &text) const {
   if (text.isEmpty()) return std::nullopt;
@@ -139,58 +124,81 @@ std::optional<barcode::Symbol> BarCode::encoded(int type, const QString &text) c
   }
 }
 
-void BarCode::fitSize(int along) {
-  update();
-  if (autoSize_ != kAutoSizeBoth) return;
-  if (symbol_) along = barcode::layOut(*symbol_, ratio_, barcode::narrowDots(narrowTwips_, 1440.0 / tppAlong())).length;
-  const int across = pixels(barHeightTwips_, tppAcross());
-  const QSize wanted = upright() ? QSize(across, along) : QSize(along, across);
-  if (wanted == size()) return;
-  resize(wanted);
-  emit Resized();
+QSizeF BarCode::wantedTwips() const {
+  double along = alongTwips_, across = barHeightTwips_;
+  if (autoSize_ == kAutoSizeBoth && symbol_) {
+    const barcode::Extent e = barcode::nominalExtent(*symbol_, ratio_, narrowTwips_, barHeightTwips_);
+    along = e.along;
+    across = e.across;
+  }
+  return upright() ? QSizeF(across, along) : QSizeF(along, across);
 }
 
-void BarCode::draw(QPainter &p, double leftTwips, double topTwips, double dpiX, double dpiY) const {
-  if (!symbol_) return;
-  const double dpiAlong = upright() ? dpiY : dpiX;
-  const double dpiAcross = upright() ? dpiX : dpiY;
-  const barcode::Layout layout = barcode::layOut(*symbol_, ratio_, barcode::narrowDots(narrowTwips_, dpiAlong));
-  const int across = std::max(1, int(std::lround(barHeightTwips() * dpiAcross / 1440.0)));
-  const QPoint origin(int(std::lround(leftTwips * dpiX / 1440.0)), int(std::lround(topTwips * dpiY / 1440.0)));
-  p.save();
-  p.setRenderHint(QPainter::Antialiasing, false);
-  barcode::paintSymbol(p, *symbol_, layout, origin, across, rotation_, bgrColor(foreColor_));
-  p.restore();
+void BarCode::fit(QSizeF before) {
+  update();
+  if (autoSize_ != kAutoSizeBoth) return;
+  const QSizeF wanted = wantedTwips();
+  // What the control chose becomes its own: the bar height the box shows (Postnet's within
+  // its range) and the length it keeps when no symbol sets one.
+  alongTwips_ = upright() ? wanted.height() : wanted.width();
+  barHeightTwips_ = upright() ? wanted.width() : wanted.height();
+  const QSizeF inches = wanted / 1440.0;
+  setSizeInches(inches.width(), inches.height());
+  if (!sameSize(inches, before)) emit Resized();
+}
+
+void BarCode::sizeAsked(double width, double height) {
+  alongTwips_ = (upright() ? height : width) * 1440.0;
+  barHeightTwips_ = (upright() ? width : height) * 1440.0;
+  if (autoSize_ != kAutoSizeBoth) {
+    setSizeInches(width, height);
+    update();
+    return;
+  }
+  fit(QSizeF(width, height));
 }
 
 void BarCode::setPrinterHDC(QPainter *dc) {
-  if (!dc || !dc->device()) return;
-  draw(*dc, printerLeft_, printerTop_, dc->device()->logicalDpiX(), dc->device()->logicalDpiY());
+  if (!dc || !dc->device() || !symbol_) return;
+  const double dpiX = dc->device()->logicalDpiX(), dpiY = dc->device()->logicalDpiY();
+  // The symbol starts at the dot holding the box's corner and keeps within the box's length
+  // and bar height in whole dots.
+  const double left = printerLeft_ * dpiX / 1440.0, top = printerTop_ * dpiY / 1440.0;
+  const QPoint origin(int(std::floor(left + 1e-6)), int(std::floor(top + 1e-6)));
+  const int boxWidth = std::max(1, int(std::floor(widthInches() * dpiX + 1e-6)));
+  const int boxHeight = std::max(1, int(std::floor(heightInches() * dpiY + 1e-6)));
+  const barcode::Dots dots =
+      barcode::printDots(*symbol_, ratio_, narrowTwips_, barHeightTwips_, upright() ? boxHeight : boxWidth,
+                         upright() ? boxWidth : boxHeight, upright() ? dpiY : dpiX, upright() ? dpiX : dpiY);
+  dc->save();
+  dc->setRenderHint(QPainter::Antialiasing, false);
+  barcode::paintDots(*dc, dots, origin, rotation_, bgrColor(foreColor_));
+  dc->restore();
 }
 
 void BarCode::paintEvent(QPaintEvent *) {
+  if (!symbol_) return;
   QPainter p(this);
-  draw(p, 0, 0, 1440.0 / tppX_, 1440.0 / tppY_);
-}
-
-void BarCode::resizeEvent(QResizeEvent *) {
-  keepBarHeight();
-  fitSize(alongPixels());
+  const double dpiX = 1440.0 / twipsPerPixelX(), dpiY = 1440.0 / twipsPerPixelY();
+  const barcode::Dots dots =
+      barcode::screenDots(*symbol_, ratio_, narrowTwips_, barHeightTwips_, upright() ? width() : height(),
+                          upright() ? dpiY : dpiX, upright() ? dpiX : dpiY);
+  barcode::paintDots(p, dots, QPoint(0, 0), rotation_, bgrColor(foreColor_));
 }
 
 void BarCode::mousePressEvent(QMouseEvent *e) {
   if (e->button() == Qt::LeftButton) leftPressed_ = true;
-  const MouseArgs m = mouseArgs(e, tppX_, tppY_);
+  const MouseArgs m = mouseArgs(e, twipsPerPixelX(), twipsPerPixelY());
   emit MouseDown(m.button, m.shift, m.x, m.y);
 }
 
 void BarCode::mouseMoveEvent(QMouseEvent *e) {
-  const MouseArgs m = mouseArgs(e, tppX_, tppY_);
+  const MouseArgs m = mouseArgs(e, twipsPerPixelX(), twipsPerPixelY());
   emit MouseMove(m.button, m.shift, m.x, m.y);
 }
 
 void BarCode::mouseReleaseEvent(QMouseEvent *e) {
-  const MouseArgs m = mouseArgs(e, tppX_, tppY_);
+  const MouseArgs m = mouseArgs(e, twipsPerPixelX(), twipsPerPixelY());
   emit MouseUp(m.button, m.shift, m.x, m.y);
   if (e->button() != Qt::LeftButton) return;
   const bool click = leftPressed_ && rect().contains(e->position().toPoint());

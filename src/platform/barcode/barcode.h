@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/barcode/symbol.h"
+#include "platform/screen.h"
 
 #include <QString>
-#include <QWidget>
 
 #include <cstdint>
 #include <optional>
@@ -16,19 +16,23 @@ namespace platform {
 // itself and on any painter's device (setPrinterHDC), through one drawing routine.
 //
 // Sizes: the narrow-bar width is kept in twips (ScaleNarrowBarWidth reads and writes it in
-// the control's own scale: ScaleMode 1 twips, 5 inches). Every element lands on whole device
-// dots: all narrow elements get the same number of dots (at least one), all wide ones the
-// number nearest to the ratio. The symbol's box holds its quiet zones. No caption is drawn,
-// so the guard bars of UPC and EAN are as long as the others.
+// the control's own scale: ScaleMode 1 twips, 5 inches). The control's place and size are
+// inches of its own (PlacedWidget), never read back from pixels.
 //
-// Self-sizing (AutoSize 3): the extent along the bars' run is the symbol's length laid out on
-// screen pixels; the extent across the bars is the bar height (255 twips to begin with),
-// which is whatever the system last set. Rotations 1 and 3 swap the two. A resize by the
-// system sets the bar height from the new extent across the bars and snaps the extent along
-// them back to the symbol. `Resized` is raised once each time the control changes its own
-// size, and not when a resize leaves the size as the control wants it. A hidden control takes
-// the system's size at its next property change or when it is shown. Other AutoSize values
-// leave the size to the system.
+// Self-sizing (AutoSize 3): the extent along the bars' run is the symbol's nominal length:
+// its modules, quiet zones included, times the narrow width (a wide element the ratio's
+// narrow widths); the extent across the bars is the bar height (255 twips to begin with),
+// which is whatever the system last set (Postnet: kept within its published range, which the
+// box follows). Rotations 1 and 3 swap the two. A size set by the system sets the bar height
+// from the new extent across the bars and snaps the extent along them back to the symbol.
+// `Resized` is raised once each time the control changes its own size, and not when a size
+// set by the system is the size the control wants. Other AutoSize values leave the size to
+// the system. With no symbol the extent along the run stays as the system last set it.
+//
+// Drawing: on the screen every bar edge lies at the pixel nearest its nominal place, so the
+// symbol fills its box at any pixels per narrow bar; on a printer (setPrinterHDC) the symbol
+// starts at PrinterLeft and stays within its nominal length, on whole dots (render.h). No
+// caption is drawn, so the guard bars of UPC and EAN are as long as the others.
 //
 // Refused data: setting Text to data the current type cannot encode raises the run-time
 // error (380) and leaves Text and the symbol as they were. Empty Text shows no symbol. When a
@@ -37,9 +41,10 @@ namespace platform {
 // BarCodeType make a valid pair again; a wrong symbol is never drawn.
 //
 // Mouse events report the button (1 left, 2 right, 4 middle), the shift state (1 Shift,
-// 2 Ctrl, 4 Alt) and the position in twips from the control's top-left corner. Click follows
+// 2 Ctrl, 4 Alt) and the position in twips from the control's top-left corner; a move is
+// reported with no button held too. Click follows
 // a press and release of the left button over the control.
-class BarCode : public QWidget {
+class BarCode : public PlacedWidget {
   Q_OBJECT
   Q_PROPERTY(int BarCodeType READ barCodeType WRITE setBarCodeType)
   Q_PROPERTY(QString Text READ text WRITE setText)
@@ -88,16 +93,13 @@ class BarCode : public QWidget {
   void setTag(const QString &v) { tag_ = v; }
 
   // Setting PrinterHDC: draws the symbol on `dc`'s device at (PrinterLeft, PrinterTop) twips,
-  // 1440 twips to the device's logical inch.
+  // 1440 twips to the device's logical inch, within the control's box from there.
   void setPrinterHDC(QPainter *dc);
 
   // The bar height in twips: the extent across the bars.
-  double barHeightTwips() const;
-
-  // Twips per screen pixel; the primary screen's unless overridden.
-  double twipsPerPixelX() const { return tppX_; }
-  double twipsPerPixelY() const { return tppY_; }
-  void setTwipsPerPixel(double x, double y);
+  double barHeightTwips() const { return barHeightTwips_; }
+  // The symbol's nominal length in twips, quiet zones included; 0 with no symbol.
+  double symbolLengthTwips() const;
 
  signals:
   void MouseDown(int button, int shift, float x, float y);
@@ -108,21 +110,19 @@ class BarCode : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent *) override;
-  void resizeEvent(QResizeEvent *) override;
+  void sizeAsked(double width, double height) override;
   void mousePressEvent(QMouseEvent *e) override;
   void mouseMoveEvent(QMouseEvent *e) override;
   void mouseReleaseEvent(QMouseEvent *e) override;
 
  private:
   bool upright() const { return rotation_ == 1 || rotation_ == 3; }
-  int alongPixels() const { return upright() ? height() : width(); }
-  int acrossPixels() const { return upright() ? width() : height(); }
-  double tppAlong() const { return upright() ? tppY_ : tppX_; }
-  double tppAcross() const { return upright() ? tppX_ : tppY_; }
-  void keepBarHeight();
   std::optional<barcode::Symbol> encoded(int type, const QString &text) const;
-  void fitSize(int along);
-  void draw(QPainter &p, double leftTwips, double topTwips, double dpiX, double dpiY) const;
+  // The size the control wants, in twips: (along, across) turned by the rotation.
+  QSizeF wantedTwips() const;
+  // Takes the wanted size; raises Resized when it differs from `before` (inches).
+  void fit(QSizeF before);
+  QSizeF sizeNow() const { return {widthInches(), heightInches()}; }
 
   int type_ = barcode::Code39;
   QString text_;
@@ -136,8 +136,7 @@ class BarCode : public QWidget {
   float printerLeft_ = 0;
   QString tag_;
   double barHeightTwips_ = 255;
-  double tppX_;
-  double tppY_;
+  double alongTwips_ = 1095;  // the extent along the run when the symbol does not set it
   std::optional<barcode::Symbol> symbol_;
   bool leftPressed_ = false;
 };

@@ -5,6 +5,7 @@
 #include "platform/screen.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -24,8 +25,9 @@ Qt::Alignment alignmentFlags(int h, int v) {
 }  // namespace
 
 XLabel::XLabel(QWidget *parent)
-    : QWidget(parent), fontName_(QFont().family()), tppX_(screenTwipsPerPixelX()), tppY_(screenTwipsPerPixelY()) {
-  resize(int(std::lround(kTemplateWidthTwips / tppX_)), int(std::lround(kTemplateHeightTwips / tppY_)));
+    : PlacedWidget(parent, kTemplateWidthTwips, kTemplateHeightTwips), fontName_(QFont().family()) {
+  // Moves without a button held report too: the page shows what is under the pointer.
+  setMouseTracking(true);
 }
 
 void XLabel::setCaption(const QString &v) {
@@ -85,11 +87,6 @@ void XLabel::setBackStyle(int v) {
   update();
 }
 
-void XLabel::setTwipsPerPixel(double x, double y) {
-  tppX_ = x;
-  tppY_ = y;
-}
-
 QFont XLabel::captionFont() const { return makeFont(fontName_, fontSize_, bold_, italic_, underline_, strikethru_); }
 
 void XLabel::draw(QPainter &p, const QRectF &rect) const {
@@ -113,25 +110,32 @@ void XLabel::paintEvent(QPaintEvent *) {
 }
 
 void XLabel::mousePressEvent(QMouseEvent *e) {
-  const MouseArgs m = mouseArgs(e, tppX_, tppY_);
+  const MouseArgs m = mouseArgs(e, twipsPerPixelX(), twipsPerPixelY());
   emit MouseDown(m.button, m.shift, m.x, m.y);
 }
 
 void XLabel::mouseMoveEvent(QMouseEvent *e) {
-  const MouseArgs m = mouseArgs(e, tppX_, tppY_);
+  const MouseArgs m = mouseArgs(e, twipsPerPixelX(), twipsPerPixelY());
   emit MouseMove(m.button, m.shift, m.x, m.y);
 }
 
 void XLabel::mouseReleaseEvent(QMouseEvent *e) {
-  const MouseArgs m = mouseArgs(e, tppX_, tppY_);
+  const MouseArgs m = mouseArgs(e, twipsPerPixelX(), twipsPerPixelY());
   emit MouseUp(m.button, m.shift, m.x, m.y);
 }
 
 QSizeF XLabel::textSizeTwips(const QFont &font, const QString &text) {
-  // A scratch metric at the screen's resolution: no widget's font is set to measure.
-  const QFontMetricsF fm(font);
-  const QSizeF px = fm.boundingRect(QRectF(), Qt::TextExpandTabs, text).size();
-  return {px.width() * screenTwipsPerPixelX(), px.height() * screenTwipsPerPixelY()};
+  // A scratch device of one dot per twip: its metrics are the font's own at that size, the
+  // same on every screen, and no widget's font is set to measure.
+  static const QImage device = [] {
+    QImage img(1, 1, QImage::Format_RGB32);
+    const int dotsPerMeter = int(std::lround(1440 / 0.0254));
+    img.setDotsPerMeterX(dotsPerMeter);
+    img.setDotsPerMeterY(dotsPerMeter);
+    return img;
+  }();
+  const QFontMetricsF fm(font, &device);
+  return fm.boundingRect(QRectF(), Qt::TextExpandTabs, text).size();
 }
 
 }  // namespace platform

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/screen.h"
+
 #include <QFont>
 #include <QString>
-#include <QWidget>
 
 #include <cstdint>
 
@@ -11,8 +12,10 @@ class QPainter;
 namespace platform {
 
 // The label control of the text objects: a caption in any font, colour, alignment and angle,
-// drawn inside the control's rectangle. Mouse positions are reported in twips from its corner.
-class XLabel : public QWidget {
+// drawn inside the control's rectangle. Its place and size are inches of its own
+// (PlacedWidget). Mouse positions, moves without a button included, are reported in twips
+// from its corner.
+class XLabel : public PlacedWidget {
   Q_OBJECT
   Q_PROPERTY(QString Caption READ caption WRITE setCaption)
   Q_PROPERTY(QString FontName READ fontName WRITE setFontName)
@@ -72,12 +75,8 @@ class XLabel : public QWidget {
   // Draws the label into `rect` (the painter's device units) on any painter.
   void draw(QPainter &p, const QRectF &rect) const;
 
-  // Twips per screen pixel for the mouse positions; the primary screen's unless overridden.
-  double twipsPerPixelX() const { return tppX_; }
-  double twipsPerPixelY() const { return tppY_; }
-  void setTwipsPerPixel(double x, double y);
-
-  // The size of `text` in `font` on the screen, in twips, measured without touching any widget.
+  // The size of `text` in `font` in twips, measured at a fixed resolution of 1440 dots per
+  // inch (not on the screen, so it is the same on every screen) without touching any widget.
   static QSizeF textSizeTwips(const QFont &font, const QString &text);
   static double textWidthTwips(const QFont &font, const QString &text) { return textSizeTwips(font, text).width(); }
 
@@ -108,8 +107,6 @@ class XLabel : public QWidget {
   int borderStyle_ = 1;
   int backStyle_ = 0;
   QString tag_;
-  double tppX_;
-  double tppY_;
 };
 
 }  // namespace platform

@@ -8,9 +8,7 @@
 
 namespace platform {
 
-ImageBox::ImageBox(QWidget *parent) : QWidget(parent), tppX_(screenTwipsPerPixelX()), tppY_(screenTwipsPerPixelY()) {
-  setMouseTracking(true);
-}
+ImageBox::ImageBox(QWidget *parent) : PlacedWidget(parent, 0, 0) { setMouseTracking(true); }
 
 void ImageBox::setPicture(const QImage &image) {
   picture_ = image;
@@ -20,11 +18,6 @@ void ImageBox::setPicture(const QImage &image) {
 void ImageBox::setStretch(bool s) {
   stretch_ = s;
   update();
-}
-
-void ImageBox::setTwipsPerPixel(double x, double y) {
-  tppX_ = x;
-  tppY_ = y;
 }
 
 void ImageBox::paintEvent(QPaintEvent *) {
@@ -38,7 +31,7 @@ void ImageBox::paintEvent(QPaintEvent *) {
 }
 
 void ImageBox::emitMouse(QMouseEvent *e, void (ImageBox::*signal)(int, int, float, float)) {
-  const MouseArgs m = mouseArgs(e, tppX_, tppY_);
+  const MouseArgs m = mouseArgs(e, twipsPerPixelX(), twipsPerPixelY());
   emit(this->*signal)(m.button, m.shift, m.x, m.y);
   e->accept();
 }

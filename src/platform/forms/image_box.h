@@ -1,13 +1,15 @@
 #pragma once
 
+#include "platform/screen.h"
+
 #include <QImage>
-#include <QWidget>
 
 namespace platform {
 
 // The image control: shows a picture, stretched to its own size or at the picture's size.
-// Reports the mouse with x and y in twips from its corner.
-class ImageBox : public QWidget {
+// Its place and size are inches of its own (PlacedWidget). Reports the mouse with x and y in
+// twips from its corner.
+class ImageBox : public PlacedWidget {
   Q_OBJECT
   Q_PROPERTY(bool Stretch READ stretch WRITE setStretch)
   Q_PROPERTY(QString Tag READ tag WRITE setTag)
@@ -20,8 +22,6 @@ class ImageBox : public QWidget {
   void setStretch(bool s);
   const QString &tag() const { return tag_; }
   void setTag(const QString &t) { tag_ = t; }
-
-  void setTwipsPerPixel(double x, double y);
 
  signals:
   void MouseDown(int button, int shift, float x, float y);
@@ -39,8 +39,6 @@ class ImageBox : public QWidget {
   QImage picture_;
   bool stretch_ = false;
   QString tag_;
-  double tppX_;
-  double tppY_;
 };
 
 }  // namespace platform

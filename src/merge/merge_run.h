@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/merge_source.h"
+
+#include <QSet>
+#include <QString>
+#include <QVector>
+
+#include <memory>
+
+// What the main window keeps open between reading one record and the next: the merge
+// table's reader, the merge text file (file 10), the template fields already reported in
+// this run, and the serial counter row a run took its numbers from.
+struct MergeRun {
+  std::unique_ptr<platform::MergeDatabase> table;
+  QVector<int> columns;  // per template field (from 1): its column in the table, -1 unmapped
+  std::unique_ptr<platform::TextInput> file10;
+  QSet<int> reported;  // template fields whose mapping was reported as unusable
+
+  QString serial_database;
+  qint64 serial_row = -1;  // rowid of the counter row, -1 when none is open
+};

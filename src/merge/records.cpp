@@ -1,0 +1,186 @@
+// Reading the merge source record by record into the template fields, and the serial
+// counter a template print takes its numbers from.
+#include "app/wysiwyg.h"
+#include "merge/merge_line.h"
+#include "merge/merge_run.h"
+#include "platform/database.h"
+#include "shared/numtext.h"
+
+namespace {
+
+constexpr int32_t kNoCurrentRecord = 3021;
+constexpr int32_t kItemNotFound = 3265;
+constexpr int32_t kSubscriptOutOfRange = 9;
+
+QString value_text(const QVariant &v) {
+  if (v.isNull()) return QString();
+  return v.toString();
+}
+
+}  // namespace
+
+void wysiwyg::close_merge_source() {
+  merge_run->file10.reset();
+  merge_run->table.reset();
+  merge_run->columns.clear();
+}
+
+bool wysiwyg::OpenDataSource() {
+  close_merge_source();
+  merge_run->reported.clear();
+  bool opened = false;
+  trap(QStringLiteral("OpenDataSource"))([&] {
+    const auto empty = [this] {
+      throw platform::RuntimeError(
+          kNoCurrentRecord,
+          QStringLiteral("The data source %1 holds no records.")
+              .arg(pg.merge_kind == 1 ? pg.merge_table + QStringLiteral(" in ") + pg.merge_file : pg.merge_file));
+    };
+    if (pg.merge_kind == 1) {
+      auto table = std::make_unique<platform::MergeDatabase>(pg.merge_file);
+      table->openTable(pg.merge_table);
+      if (table->eof()) empty();
+      merge_run->columns = QVector<int>(pg.tmpl_field_count + 1, -1);
+      for (int i = 1; i <= pg.tmpl_field_count; ++i)
+        merge_run->columns[i] =
+            pg.tmpl_fields[i].data_name.isEmpty() ? -1 : table->fieldIndex(pg.tmpl_fields[i].data_name);
+      merge_run->table = std::move(table);
+      f_pop_data_fields_db();
+      opened = true;
+    } else if (pg.merge_kind == 2) {
+      auto in = std::make_unique<platform::TextInput>(pg.merge_file);
+      if (in->eof()) empty();
+      pg.merge_line = in->lineInput();
+      if (in->eof()) empty();
+      pg.merge_line = in->lineInput();
+      merge_run->file10 = std::move(in);
+      f_pop_data_fields_file();
+      opened = true;
+    } else {
+      throw platform::RuntimeError(kNoCurrentRecord, QStringLiteral("No merge data source has been chosen."));
+    }
+  });
+  if (!opened) close_merge_source();
+  return opened;
+}
+
+QString wysiwyg::get_next_data_record() {
+  QString answer = QStringLiteral("EOF");
+  const bool ok = trap(QStringLiteral("get_next_data_record"))([&] {
+    if (pg.merge_kind == 1) {
+      if (!merge_run->table) throw platform::RuntimeError(kNoCurrentRecord, QStringLiteral("No current record."));
+      merge_run->table->moveNext();
+      if (merge_run->table->eof()) return;
+      f_pop_data_fields_db();
+      answer = QStringLiteral("OK");
+    } else {
+      if (!merge_run->file10) throw platform::RuntimeError(52, QStringLiteral("Bad file name or number"));
+      if (merge_run->file10->eof()) {
+        merge_run->file10.reset();
+        return;
+      }
+      pg.merge_line = merge_run->file10->lineInput();
+      f_pop_data_fields_file();
+      answer = QStringLiteral("OK");
+    }
+  });
+  if (!ok) {
+    merge_run->file10.reset();
+    answer = QStringLiteral("EOF");
+  }
+  return answer;
+}
+
+void wysiwyg::f_pop_data_fields_db() {
+  const ErrorTrap t = trap(QStringLiteral("f_pop_data_fields_db"));
+  for (int i = 1; i <= pg.tmpl_field_count; ++i) {
+    tmpl_field_rec &f = pg.tmpl_fields[i];
+    f.value.clear();
+    const int column = i < merge_run->columns.size() ? merge_run->columns[i] : -1;
+    if (column < 0) {
+      // A field with no column of this table: reported once a run, read as empty.
+      if (merge_run->reported.contains(i)) continue;
+      merge_run->reported.insert(i);
+      t([&] {
+        throw platform::RuntimeError(
+            kItemNotFound, QStringLiteral("The merge field %1 is mapped to no field of the table (%2).")
+                               .arg(f.name, f.data_name.isEmpty() ? QStringLiteral("unmapped") : f.data_name));
+      });
+      continue;
+    }
+    t([&] { f.value = value_text(merge_run->table->value(column)); });
+  }
+}
+
+void wysiwyg::f_pop_data_fields_file() {
+  const ErrorTrap t = trap(QStringLiteral("f_pop_data_fields_file"));
+  const QStringList pieces = split_merge_line(pg.merge_line, pg.merge_sep);
+  int j = 0;
+  for (const QString &piece : pieces) {
+    ++j;
+    if (j > pg.data_field_count) {
+      t([&] {
+        throw platform::RuntimeError(
+            kSubscriptOutOfRange,
+            QStringLiteral("Subscript out of range: value %1 \"%2\" has no field in the header").arg(j).arg(piece));
+      });
+      continue;
+    }
+    pg.data_fields[j].value = piece;
+  }
+  for (int k = j + 1; k <= pg.data_field_count; ++k) pg.data_fields[k].value.clear();
+  for (int i = 1; i <= pg.tmpl_field_count; ++i) {
+    tmpl_field_rec &f = pg.tmpl_fields[i];
+    const int pos = f.data_pos;
+    if (pos >= 1 && pos <= pg.data_field_count) {
+      f.value = pg.data_fields[pos].value;
+      continue;
+    }
+    // A mapping kept from another source: reported once a run, read as empty.
+    f.value.clear();
+    if (merge_run->reported.contains(i)) continue;
+    merge_run->reported.insert(i);
+    t([&] {
+      throw platform::RuntimeError(
+          kSubscriptOutOfRange,
+          QStringLiteral("The merge field %1 is mapped to no field of the data file").arg(f.name));
+    });
+  }
+}
+
+bool wysiwyg::OpenSerialDataSource(double &start) {
+  merge_run->serial_row = -1;
+  bool opened = false;
+  trap(QStringLiteral("OpenSerialDataSource"))([&] {
+    dataserial->DatabaseName = dg.def_database;
+    dataserial->RecordSource = QStringLiteral("SELECT rowid AS counter_row, start FROM serial_tags WHERE name = ?");
+    auto db = platform::Database::open(dataserial->DatabaseName);
+    platform::Recordset rs = db->openRecordset(dataserial->RecordSource, {pg.serial_tag});
+    if (rs.eof())
+      throw platform::RuntimeError(kNoCurrentRecord,
+                                   QStringLiteral("There is no serial counter named %1.").arg(pg.serial_tag));
+    start = val(value_text(rs.field(QStringLiteral("start"))));
+    merge_run->serial_database = dataserial->DatabaseName;
+    merge_run->serial_row = rs.field(QStringLiteral("counter_row")).toLongLong();
+    opened = true;
+  });
+  return opened;
+}
+
+bool wysiwyg::update_serial_start(double start) {
+  if (!pg.has_serial || pg.serial_kind != 1) return false;
+  bool written = false;
+  // A failure is reported: otherwise the next run would print the same numbers again.
+  trap(QStringLiteral("update_serial_start"))([&] {
+    if (merge_run->serial_row < 0)
+      throw platform::RuntimeError(kNoCurrentRecord, QStringLiteral("No serial counter is open."));
+    auto db = platform::Database::open(merge_run->serial_database);
+    const int changed =
+        db->execute(QStringLiteral("UPDATE serial_tags SET start = ? WHERE rowid = ?"), {start, merge_run->serial_row});
+    if (changed != 1)
+      throw platform::RuntimeError(kNoCurrentRecord,
+                                   QStringLiteral("The serial counter %1 is no longer there.").arg(pg.serial_tag));
+    written = true;
+  });
+  return written;
+}

@@ -1,0 +1,312 @@
+#include "platform/merge_source.h"
+
+#include "platform/error.h"
+
+#include <QAtomicInt>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+QAtomicInt mergeSerial;
+
+QString quoted(const QString &name) {
+  QString n = name;
+  n.replace(QLatin1Char('"'), QLatin1String("\"\""));
+  return QLatin1Char('"') + n + QLatin1Char('"');
+}
+
+[[noreturn]] void notADatabase(const QString &path) {
+  throw RuntimeError(err::DbNotADatabase, QStringLiteral("Unrecognized database format '%1'.").arg(path));
+}
+
+[[noreturn]] void noSuchTable(const QString &table) {
+  throw RuntimeError(err::DbTableNotFound, QStringLiteral("Couldn't find input table '%1'.").arg(table));
+}
+
+}  // namespace
+
+// A connection of its own, removed with it.
+struct MergeConnection {
+  explicit MergeConnection(const QString &path, bool readOnly) {
+    name = QStringLiteral("zorbel-merge-%1").arg(mergeSerial.fetchAndAddRelaxed(1));
+    db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    db.setDatabaseName(path);
+    db.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000")
+                                  : QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+  }
+  ~MergeConnection() {
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(name);
+  }
+  // open() succeeds on any file; reading the catalogue tells whether it is a database.
+  bool openDatabase() {
+    if (!db.open()) return false;
+    QSqlQuery probe(db);
+    return probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+  }
+  QString name;
+  QSqlDatabase db;
+};
+
+namespace {
+
+bool existingFile(const QString &path) {
+  const QFileInfo fi(path);
+  return !path.trimmed().isEmpty() && fi.exists() && fi.isFile();
+}
+
+// Well-formedness of UTF-8 fed in pieces.
+class Utf8Check {
+ public:
+  void feed(const unsigned char *p, qsizetype n) {
+    for (qsizetype i = 0; i < n && ok_; ++i) step(p[i]);
+  }
+  bool finish() const { return ok_ && need_ == 0; }
+  bool ok() const { return ok_; }
+
+ private:
+  void step(unsigned char c) {
+    if (need_ == 0) {
+      if (c < 0x80) return;
+      if (c >= 0xC2 && c <= 0xDF) {
+        need_ = 1, lo_ = 0x80, hi_ = 0xBF;
+      } else if (c >= 0xE0 && c <= 0xEF) {
+        need_ = 2;
+        lo_ = c == 0xE0 ? 0xA0 : 0x80;  // no overlongs
+        hi_ = c == 0xED ? 0x9F : 0xBF;  // no surrogates
+      } else if (c >= 0xF0 && c <= 0xF4) {
+        need_ = 3;
+        lo_ = c == 0xF0 ? 0x90 : 0x80;
+        hi_ = c == 0xF4 ? 0x8F : 0xBF;  // nothing past U+10FFFF
+      } else {
+        ok_ = false;
+      }
+      return;
+    }
+    if (c < lo_ || c > hi_) {
+      ok_ = false;
+      return;
+    }
+    lo_ = 0x80, hi_ = 0xBF;
+    --need_;
+  }
+  bool ok_ = true;
+  int need_ = 0;
+  unsigned char lo_ = 0x80, hi_ = 0xBF;
+};
+
+constexpr qsizetype kChunk = 64 * 1024;
+
+}  // namespace
+
+// ---- MergeDatabase ----
+
+MergeDatabase::MergeDatabase(const QString &path) : path_(path) {
+  if (!existingFile(path))
+    throw RuntimeError(err::DbFileNotFound, QStringLiteral("Couldn't find file '%1'.").arg(path));
+  conn_ = std::make_unique<MergeConnection>(path, true);
+  if (!conn_->openDatabase()) notADatabase(path);
+}
+
+MergeDatabase::~MergeDatabase() { query_.reset(); }
+
+QStringList MergeDatabase::tableNames() const {
+  QStringList names;
+  QSqlQuery q(conn_->db);
+  q.exec(
+      QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE "
+                     "'\\' ORDER BY rowid"));
+  while (q.next()) names << q.value(0).toString();
+  return names;
+}
+
+QString MergeDatabase::tableName(const QString &table) const {
+  QSqlQuery q(conn_->db);
+  q.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"));
+  q.addBindValue(table);
+  if (!q.exec() || !q.next()) noSuchTable(table);
+  return q.value(0).toString();
+}
+
+QStringList MergeDatabase::fieldNames(const QString &table) const {
+  const QString name = tableName(table);
+  QSqlQuery q(conn_->db);
+  if (!q.exec(QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(quoted(name)))) noSuchTable(table);
+  QStringList names;
+  const QSqlRecord rec = q.record();
+  for (int i = 0; i < rec.count(); ++i) names << rec.fieldName(i);
+  return names;
+}
+
+void MergeDatabase::openTable(const QString &table) {
+  const QString name = tableName(table);
+  query_ = std::make_unique<QSqlQuery>(conn_->db);
+  query_->setForwardOnly(true);
+  if (!query_->exec(QStringLiteral("SELECT * FROM %1").arg(quoted(name))))
+    throw RuntimeError(
+        err::DbGeneral,
+        QStringLiteral("The table '%1' could not be read (%2)").arg(table, query_->lastError().text().trimmed()));
+  columns_.clear();
+  const QSqlRecord rec = query_->record();
+  for (int i = 0; i < rec.count(); ++i) columns_ << rec.fieldName(i);
+  eof_ = !query_->next();
+}
+
+void MergeDatabase::moveNext() {
+  if (!query_ || eof_) throw RuntimeError(3021, QStringLiteral("No current record."));
+  eof_ = !query_->next();
+  if (eof_ && query_->lastError().isValid())
+    throw RuntimeError(err::DbGeneral,
+                       QStringLiteral("The next record could not be read (%1)").arg(query_->lastError().text()));
+}
+
+int MergeDatabase::fieldIndex(const QString &name) const {
+  for (int i = 0; i < columns_.size(); ++i)
+    if (columns_[i].compare(name, Qt::CaseInsensitive) == 0) return i;
+  return -1;
+}
+
+QVariant MergeDatabase::value(int column) const {
+  if (!query_ || eof_) throw RuntimeError(3021, QStringLiteral("No current record."));
+  if (column < 0 || column >= columns_.size())
+    throw RuntimeError(3265, QStringLiteral("Item not found in this collection."));
+  return query_->value(column);
+}
+
+bool MergeDatabase::isDatabase(const QString &path) {
+  if (!existingFile(path)) return false;
+  MergeConnection c(path, true);
+  return c.openDatabase();
+}
+
+void MergeDatabase::createDatabase(const QString &path) {
+  if (path.trimmed().isEmpty()) throw RuntimeError(err::DbFileNotFound, QStringLiteral("No database file was named."));
+  if (QFileInfo::exists(path)) {
+    if (!isDatabase(path)) notADatabase(path);
+    return;
+  }
+  MergeConnection c(path, false);
+  if (!c.openDatabase())
+    throw RuntimeError(err::DbGeneral, QStringLiteral("The database '%1' could not be created.").arg(path));
+}
+
+void MergeDatabase::createTable(const QString &path, const QString &table, const QStringList &columns, int size) {
+  if (!existingFile(path))
+    throw RuntimeError(err::DbFileNotFound, QStringLiteral("Couldn't find file '%1'.").arg(path));
+  MergeConnection c(path, false);
+  if (!c.openDatabase()) notADatabase(path);
+  QStringList defs;
+  for (const QString &col : columns)
+    defs << QStringLiteral("%1 TEXT CHECK (length(%1) <= %2)").arg(quoted(col)).arg(size);
+  QSqlQuery q(c.db);
+  if (!q.exec(QStringLiteral("CREATE TABLE %1 (%2) STRICT").arg(quoted(table), defs.join(QStringLiteral(", ")))))
+    throw RuntimeError(err::DbGeneral,
+                       QStringLiteral("The table could not be created (%1)").arg(q.lastError().text().trimmed()));
+}
+
+// ---- TextInput ----
+
+TextInput::TextInput(const QString &path) {
+  auto f = std::make_unique<QFile>(path);
+  if (!existingFile(path) || !f->open(QIODevice::ReadOnly))
+    throw RuntimeError(err::FileNotFound, QStringLiteral("File not found"));
+  owned_ = std::move(f);
+  dev_ = owned_.get();
+  start();
+}
+
+TextInput::TextInput(QIODevice &device) : dev_(&device) { start(); }
+
+TextInput::~TextInput() = default;
+
+void TextInput::start() {
+  // The whole file is checked once, in pieces, before the first line is read.
+  Utf8Check check;
+  QByteArray chunk;
+  dev_->seek(0);
+  while (check.ok()) {
+    chunk = dev_->read(kChunk);
+    if (chunk.isEmpty()) break;
+    check.feed(reinterpret_cast<const unsigned char *>(chunk.constData()), chunk.size());
+  }
+  utf8_ = check.finish();
+  dev_->seek(0);
+  buf_.clear();
+  pos_ = 0;
+  if (utf8_) {
+    fill();
+    while (buf_.size() < 3 && fill()) {
+    }
+    if (buf_.startsWith("\xEF\xBB\xBF")) pos_ = 3;
+  }
+}
+
+bool TextInput::fill() {
+  if (pos_ > 0) {
+    buf_.remove(0, pos_);
+    pos_ = 0;
+  }
+  const QByteArray more = dev_->read(kChunk);
+  if (more.isEmpty()) return false;
+  buf_.append(more);
+  return true;
+}
+
+bool TextInput::eof() {
+  if (pos_ < buf_.size()) return false;
+  return !fill();
+}
+
+QString TextInput::lineInput() {
+  if (eof()) throw RuntimeError(62, QStringLiteral("Input past end of file"));
+  QByteArray line;
+  for (;;) {
+    const char *data = buf_.constData() + pos_;
+    const qsizetype left = buf_.size() - pos_;
+    qsizetype i = 0;
+    while (i < left && data[i] != '\r' && data[i] != '\n') ++i;
+    line.append(data, i);
+    pos_ += i;
+    if (i < left) {
+      const char end = buf_[pos_];
+      ++pos_;
+      if (end == '\r' && (pos_ < buf_.size() || fill()) && buf_[pos_] == '\n') ++pos_;
+      break;
+    }
+    if (!fill()) break;  // the last line has no line end
+  }
+  return utf8_ ? QString::fromUtf8(line) : fromCp1252(line.constData(), line.size());
+}
+
+// ---- text helpers ----
+
+QString fromCp1252(const char *data, qsizetype size) {
+  static const char16_t high[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+  QString s(size, Qt::Uninitialized);
+  QChar *out = s.data();
+  for (qsizetype i = 0; i < size; ++i) {
+    const auto c = static_cast<unsigned char>(data[i]);
+    out[i] = (c >= 0x80 && c < 0xA0) ? QChar(high[c - 0x80]) : QChar(c);
+  }
+  return s;
+}
+
+bool isValidUtf8(const char *data, qsizetype size) {
+  Utf8Check check;
+  check.feed(reinterpret_cast<const unsigned char *>(data), size);
+  return check.finish();
+}
+
+}  // namespace platform

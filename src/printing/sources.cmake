@@ -1,0 +1,5 @@
+target_sources(zorbel PRIVATE
+  printing/print_page.h printing/print_page.cpp
+  printing/print_command.cpp
+  printing/frmprintsetup.h printing/frmprintsetup.cpp
+)

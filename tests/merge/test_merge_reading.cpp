@@ -1,0 +1,253 @@
+// Splitting merge lines and reading a merge source record by record into the template
+// fields: text files of every line-end and character set, and database tables.
+#include "merge/frm_merge_source.h"
+#include "merge/merge_line.h"
+#include "merge/merge_run.h"
+#include "merge_fixture.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+// Chooses a text file through the merge-source dialog.
+void chooseTextFile(MergeApp &app, const QString &path, const QString &sep = QStringLiteral(",")) {
+  app.onDialog<frm_merge_source>("frm_merge_source", [&](frm_merge_source &d) {
+    click(d.opt_file);
+    app.pickFile(path);
+    click(d.cmd_sel_file);
+    d.txt_sep_char->setText(sep);
+    click(d.cmd_ok);
+  });
+  app.main().mnumdatasource_Click();
+}
+
+void chooseTable(MergeApp &app, const QString &path, const QString &table) {
+  app.onDialog<frm_merge_source>("frm_merge_source", [&](frm_merge_source &d) {
+    click(d.opt_table);
+    d.txt_filename->setText(path);
+    d.txt_tabname->setText(table);
+    click(d.cmd_ok);
+  });
+  app.main().mnumdatasource_Click();
+}
+
+// Template fields mapped as the mapping dialog would: data field `pos` for each.
+void mapFields(MergeApp &app, const QList<int> &positions) {
+  print_globals &pg = app.pg();
+  pg.tmpl_fields.clear();
+  pg.tmpl_field_count = 0;
+  for (int pos : positions) {
+    tmpl_field_rec f;
+    f.name = QStringLiteral("F%1").arg(pg.tmpl_field_count + 1);
+    f.data_pos = static_cast<int16_t>(pos);
+    f.data_name = pos >= 1 && pos <= pg.data_field_count ? pg.data_fields[pos].name : QStringLiteral("Gone");
+    pg.tmpl_fields.append(f);
+    ++pg.tmpl_field_count;
+  }
+  pg.fields_mapped = true;
+}
+
+QString values(const print_globals &pg) {
+  QStringList v;
+  for (int i = 1; i <= pg.tmpl_field_count; ++i) v << pg.tmpl_fields[i].value;
+  return v.join(u'|');
+}
+
+// Opens the source and reads every record: the values of each, joined by '|'.
+QStringList readAll(MergeApp &app, bool &opened) {
+  QStringList records;
+  opened = app.main().OpenDataSource();
+  if (!opened) return records;
+  records << values(app.pg());
+  for (int guard = 0; guard < 100; ++guard) {
+    const QString step = app.main().get_next_data_record();
+    if (step == QLatin1String("EOF")) break;
+    [&] { QCOMPARE(step, QStringLiteral("OK")); }();
+    records << values(app.pg());
+  }
+  return records;
+}
+
+}  // namespace
+
+class TestMergeReading : public QObject {
+  Q_OBJECT
+ private slots:
+  void split_data();
+  void split();
+  void textFile_data();
+  void textFile();
+  void lineEndAcrossReadBuffer();
+  void mappingBeyondFieldsIsReportedOnce();
+  void tableSource();
+  void emptyTableIsRefused();
+  void steppingWithoutSource();
+};
+
+void TestMergeReading::split_data() {
+  QTest::addColumn<QString>("line");
+  QTest::addColumn<QString>("sep");
+  QTest::addColumn<QStringList>("pieces");
+  QTest::newRow("empty between") << "a,b,,d"
+                                 << "," << QStringList{"a", "b", "", "d"};
+  QTest::newRow("ends with separator") << "a,b,"
+                                       << "," << QStringList{"a", "b", ""};
+  QTest::newRow("no separator") << "a b c"
+                                << "," << QStringList{"a b c"};
+  QTest::newRow("empty line") << ""
+                              << "," << QStringList{""};
+  QTest::newRow("no trimming or quotes") << " a ,\"b,c\""
+                                         << "," << QStringList{" a ", "\"b", "c\""};
+  QTest::newRow("semicolon") << "a;b,c"
+                             << ";" << QStringList{"a", "b,c"};
+  QTest::newRow("separator of two characters") << "a::b:c"
+                                               << "::" << QStringList{"a", "b:c"};
+  QTest::newRow("empty separator") << "a,b"
+                                   << "" << QStringList{"a,b"};
+}
+
+void TestMergeReading::split() {
+  QFETCH(QString, line);
+  QFETCH(QString, sep);
+  QFETCH(QStringList, pieces);
+  QCOMPARE(split_merge_line(line, sep), pieces);
+}
+
+void TestMergeReading::textFile_data() {
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<QString>("sep");
+  QTest::addColumn<QStringList>("header");
+  QTest::addColumn<QStringList>("records");  // empty: the open is refused
+  QTest::addColumn<QStringList>("reports");  // routine names of the reports
+
+  const QStringList nsz{"Name", "Street", "Zip"};
+  QTest::newRow("header and three records")
+      << QByteArray("Name,Street,Zip\r\nAnn,Main St,111\r\nBob,High St,222\r\nCy,Low Rd,333\r\n") << "," << nsz
+      << QStringList{"Ann|Main St|111", "Bob|High St|222", "Cy|Low Rd|333"} << QStringList{};
+  QTest::newRow("header only") << QByteArray("Name,Street,Zip\r\n") << "," << nsz << QStringList{}
+                               << QStringList{"OpenDataSource"};
+  QTest::newRow("trailing empty line") << QByteArray("Name,Street,Zip\r\nAnn,x,1\r\n\r\n") << "," << nsz
+                                       << QStringList{"Ann|x|1", "||"} << QStringList{};
+  QTest::newRow("last line without line end") << QByteArray("Name,Street,Zip\r\nAnn,x,1\r\nBob,y,2") << "," << nsz
+                                              << QStringList{"Ann|x|1", "Bob|y|2"} << QStringList{};
+  QTest::newRow("short record") << QByteArray("Name,Street,Zip\r\nAnn,x\r\nBob,y,2\r\n") << "," << nsz
+                                << QStringList{"Ann|x|", "Bob|y|2"} << QStringList{};
+  QTest::newRow("long record") << QByteArray("Name,Street,Zip\r\nAnn,x,1,extra\r\nBob,y,2\r\n") << "," << nsz
+                               << QStringList{"Ann|x|1", "Bob|y|2"} << QStringList{"f_pop_data_fields_file"};
+  QTest::newRow("semicolon") << QByteArray("Name;Street;Zip\r\nAnn;a,b;1\r\n") << ";" << nsz << QStringList{"Ann|a,b|1"}
+                             << QStringList{};
+  QTest::newRow("carriage returns only") << QByteArray("Name,Street,Zip\rAnn,x,1\rBob,y,2\r") << "," << nsz
+                                         << QStringList{"Ann|x|1", "Bob|y|2"} << QStringList{};
+  QTest::newRow("line feeds only") << QByteArray("Name,Street,Zip\nAnn,x,1\n\nBob,y,2\n") << "," << nsz
+                                   << QStringList{"Ann|x|1", "||", "Bob|y|2"} << QStringList{};
+  QTest::newRow("code page 1252") << QByteArray(
+                                         "Name,Stra\xdf"
+                                         "e,Zip\r\nRen\xe9,\x80 5,\x93q\x94\r\n")
+                                  << "," << QStringList{"Name", "Straße", "Zip"} << QStringList{"René|€ 5|“q”"}
+                                  << QStringList{};
+  QTest::newRow("UTF-8 with byte-order mark")
+      << QByteArray("\xEF\xBB\xBFName,Street,Zip\r\nRen\xC3\xA9,\xE2\x82\xAC 5,1\r\n") << "," << nsz
+      << QStringList{"René|€ 5|1"} << QStringList{};
+}
+
+void TestMergeReading::textFile() {
+  QFETCH(QByteArray, bytes);
+  QFETCH(QString, sep);
+  QFETCH(QStringList, header);
+  QFETCH(QStringList, records);
+  QFETCH(QStringList, reports);
+  MergeApp app;
+  chooseTextFile(app, app.writeFile(QStringLiteral("data.txt"), bytes), sep);
+  const print_globals &pg = app.pg();
+  QCOMPARE(pg.dlg_result, QStringLiteral("ok"));
+  QStringList names;
+  for (int j = 1; j <= pg.data_field_count; ++j) names << pg.data_fields[j].name;
+  QCOMPARE(names, header);
+
+  mapFields(app, {1, 2, 3});
+  bool opened = false;
+  const QStringList read = readAll(app, opened);
+  QCOMPARE(opened, !records.isEmpty());
+  QCOMPARE(read, records);
+  QStringList routines;
+  for (const TestUi::Box &b : app.ui.boxes)
+    routines << b.text.section(QStringLiteral(" error in "), 1).section(u'\r', 0, 0);
+  QCOMPARE(routines, reports);
+  if (!opened) QVERIFY(app.ui.boxes.first().text.contains(QStringLiteral("holds no records")));
+  QVERIFY(!app.main().merge_run->file10);  // closed at the end, or after a refused open
+}
+
+void TestMergeReading::lineEndAcrossReadBuffer() {
+  // CR as the last byte of one 64 KiB read and LF as the first of the next: one line end.
+  QByteArray bytes("A\r\n");
+  bytes += QByteArray(65536 - 1 - bytes.size(), 'x') + "\r\ny\r\n";
+  QCOMPARE(bytes.indexOf('\r', 3), 65535);
+  MergeApp app;
+  chooseTextFile(app, app.writeFile(QStringLiteral("big.txt"), bytes));
+  mapFields(app, {1});
+  bool opened = false;
+  QCOMPARE(readAll(app, opened), (QStringList{QString(65532, u'x'), "y"}));
+}
+
+void TestMergeReading::mappingBeyondFieldsIsReportedOnce() {
+  MergeApp app;
+  chooseTextFile(app, app.writeFile(QStringLiteral("d.txt"), "A,B\r\n1,2\r\n3,4\r\n5,6\r\n"));
+  mapFields(app, {2, 7});  // the second kept from a source of more fields
+  bool opened = false;
+  QCOMPARE(readAll(app, opened), (QStringList{"2|", "4|", "6|"}));
+  QCOMPARE(app.ui.boxes.size(), 1);
+  QVERIFY(app.ui.boxes[0].text.contains(QStringLiteral("error in f_pop_data_fields_file")));
+  // The next run reports it again, once.
+  readAll(app, opened);
+  QCOMPARE(app.ui.boxes.size(), 2);
+}
+
+void TestMergeReading::tableSource() {
+  MergeApp app;
+  const QString db = app.writeTable(QStringLiteral("m.mdb"), QStringLiteral("People List"), {"Name", "Street", "Zip"},
+                                    {{"Ann", QVariant(), 12}, {"Bob", "High", 3.5}, {QVariant(), "Low", QVariant()}});
+  chooseTable(app, db, QStringLiteral("people list"));
+  print_globals &pg = app.pg();
+  QCOMPARE(pg.dlg_result, QStringLiteral("ok"));
+  QCOMPARE(pg.data_field_count, int16_t(3));
+  QCOMPARE(app.main().Datamerge->DatabaseName, db);
+  mapFields(app, {3, 1, 2});
+  pg.tmpl_fields[2].data_name = QStringLiteral("name");  // names match without regard to case
+  bool opened = false;
+  QCOMPARE(readAll(app, opened), (QStringList{"12|Ann|", "3.5|Bob|High", "||Low"}));
+  QVERIFY(app.ui.boxes.isEmpty());
+
+  // A mapped column that the table no longer has: reported once, read as empty.
+  pg.tmpl_fields[1].data_name = QStringLiteral("Postcode");
+  QCOMPARE(readAll(app, opened), (QStringList{"|Ann|", "|Bob|High", "||Low"}));
+  QCOMPARE(app.ui.boxes.size(), 1);
+  QVERIFY(app.ui.boxes[0].text.contains(QStringLiteral("error in f_pop_data_fields_db")));
+}
+
+void TestMergeReading::emptyTableIsRefused() {
+  MergeApp app;
+  const QString db = app.writeTable(QStringLiteral("e.mdb"), QStringLiteral("Empty"), {"Name"}, {});
+  chooseTable(app, db, QStringLiteral("Empty"));
+  mapFields(app, {1});
+  QVERIFY(!app.main().OpenDataSource());
+  QCOMPARE(app.ui.boxes.size(), 1);
+  const QString text = app.ui.boxes[0].text;
+  QVERIFY2(text.contains(QStringLiteral("Empty")) && text.contains(QStringLiteral("holds no records")) &&
+               text.contains(QStringLiteral("error in OpenDataSource")),
+           qPrintable(text));
+}
+
+void TestMergeReading::steppingWithoutSource() {
+  MergeApp app;
+  app.pg().merge_kind = 2;
+  QCOMPARE(app.main().get_next_data_record(), QStringLiteral("EOF"));
+  app.pg().merge_kind = 1;
+  QCOMPARE(app.main().get_next_data_record(), QStringLiteral("EOF"));
+  QCOMPARE(app.ui.boxes.size(), 2);
+  for (const TestUi::Box &b : app.ui.boxes) QVERIFY(b.text.contains(QStringLiteral("error in get_next_data_record")));
+}
+
+QTEST_MAIN(TestMergeReading)
+#include "test_merge_reading.moc"
