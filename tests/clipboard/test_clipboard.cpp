@@ -8,6 +8,8 @@
 #include "platform/forms/frames.h"
 #include "platform/forms/image_box.h"
 #include "platform/picture/picture.h"
+#include "storage/frmbarlookup.h"
+#include "storage/frmsave.h"
 #include "support/decode.h"
 
 #include <QAction>
@@ -17,7 +19,10 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -544,6 +549,34 @@ void TestClipboard::systemPasteWritesNewHiddenBitmapFiles() {
   QCOMPARE(f.dg().cur_kind, kind);  // the new picture is not selected
   QVERIFY(f.w().cmdpoint->value());
   QCOMPARE(f.app->ui.mousePointer(), platform::PointerNormal);
+
+  // Saved with the page and opened again: both pictures read from their hidden files.
+  f.app->ui.onModal(QStringLiteral("frmSave"), [](QDialog &d) {
+    auto &s = static_cast<frmSave &>(d);
+    QTest::keyClicks(s.txtname, QStringLiteral("pasted"));
+    QTest::mouseClick(s.cmdOk, Qt::LeftButton);
+  });
+  QTest::mouseClick(f.w().cmdsave, Qt::LeftButton);
+  f.trigger("mnuclearpage");
+  f.app->ui.onModal(QStringLiteral("frmbarlookup"), [](QDialog &d) {
+    auto &l = static_cast<frmbarlookup &>(d);
+    QTest::keyClicks(l.txtdescrip, QStringLiteral("pasted"));
+    QTest::mouseClick(l.cmdFind, Qt::LeftButton);
+    l.List1->setCurrentRow(0);
+    QTest::mouseClick(l.cmdOk, Qt::LeftButton);
+  });
+  f.trigger("mnuopen");
+  QStringList reopened;
+  f.w().mhpicture1.forEach([&](int, const platform::ImageBox &p) {
+    if (!p.isHidden() && !p.tag().isEmpty()) {
+      reopened << p.tag();
+      QCOMPARE(p.picture().convertToFormat(QImage::Format_RGB32), other);
+    }
+  });
+  reopened.sort();
+  QStringList saved{first, second};
+  saved.sort();
+  QCOMPARE(reopened, saved);
 
   f.trigger("mnuclearwclip");
   QVERIFY(!hasImage());

@@ -4,12 +4,13 @@
 #include "app/page_surface.h"
 #include "platform/barcode/barcode.h"
 #include "platform/controls/xlabel.h"
+#include "platform/dialogs/common_dialog.h"
 #include "platform/forms/image_box.h"
+#include "platform/printer/image_printer.h"
 #include "shared/numtext.h"
 #include "support/decode.h"
 
 #include <QListWidget>
-#include <QPainter>
 #include <QtTest>
 
 #include <algorithm>
@@ -239,21 +240,16 @@ void TestCopyToAll::everyBarcodeOnTheSheetScans() {
   }
   f.trigger("mnucopyall");
 
-  // The sheet at 300 dpi, each visible barcode drawn at its place as a printer draws it.
+  // File > Print, the print dialog accepted; the printer keeps the sheet at 300 dpi.
   constexpr int dpi = 300;
-  QImage sheet(int(8.5 * dpi), 11 * dpi, QImage::Format_RGB32);
-  sheet.setDotsPerMeterX(qRound(dpi / 0.0254));
-  sheet.setDotsPerMeterY(qRound(dpi / 0.0254));
-  sheet.fill(Qt::white);
-  {
-    QPainter p(&sheet);
-    w().BarCode1.forEach([&](int, platform::BarCode &bc) {
-      if (bc.isHidden()) return;
-      bc.setPrinterLeft(float(w().objLeft(bc) * 1440));
-      bc.setPrinterTop(float(w().objTop(bc) * 1440));
-      bc.setPrinterHDC(&p);
-    });
-  }
+  auto printer = std::make_shared<platform::ImagePrinter>(dpi);
+  w().Printer = printer;
+  f.app->ui.commonDialogAnswers <<
+      [](platform::CommonDialog &, int action) { return action == platform::CommonDialog::ShowPrinter; };
+  f.trigger("mnuprint");
+  QCOMPARE(printer->documents.size(), 1);
+  QCOMPARE(printer->documents[0].pages.size(), 1);
+  const QImage sheet = printer->documents[0].pages[0];
   for (int k = 0; k < 30; ++k) {
     const Rect r = label(w(), k);
     const QImage one = sheet.copy(QRect(QPoint(qRound(r.left * dpi), qRound(r.top * dpi)),
