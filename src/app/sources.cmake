@@ -21,4 +21,5 @@ target_sources(zorbel PRIVATE
   app/splash.h app/splash.cpp
   app/about.h app/about.cpp
   app/documents.cpp
+  app/maintenance_menu.cpp
 )

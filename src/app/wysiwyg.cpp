@@ -59,6 +59,7 @@ wysiwyg::wysiwyg(Program &program)
   buildMenus();
   connectTools();
   setup_merge_data();
+  connectMaintenance();
   // Key preview: the window sees every key before the focused control.
   qApp->installEventFilter(this);
 }
