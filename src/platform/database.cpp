@@ -323,8 +323,9 @@ TableRows::TableRows(std::shared_ptr<Database> db, const QString &table, const Q
       if (q.exec())
         while (q.next()) key_ << Database::quoteIdentifier(q.value(0).toString());
       if (key_.isEmpty())
-        readOnly_ = QStringLiteral("This table has no row id and no primary key: its rows cannot be told apart, "
-                                   "so they cannot be changed here.");
+        readOnly_ = QStringLiteral(
+            "This table has no row id and no primary key: its rows cannot be told apart, "
+            "so they cannot be changed here.");
     }
     q.finish();
   }
@@ -384,7 +385,8 @@ QVector<QVector<QVariant>> TableRows::write(const QString &sql, const QVariantLi
   }
   // A key that finds more than one row (a primary key holding Nulls) changes none of them.
   if (back.size() > 1)
-    throw RuntimeError(err::DbGeneral, QStringLiteral("The row cannot be told apart from another: nothing was written."));
+    throw RuntimeError(err::DbGeneral,
+                       QStringLiteral("The row cannot be told apart from another: nothing was written."));
   if (back.isEmpty()) throw RuntimeError(3167, QStringLiteral("Record is deleted."));
   t.commit();
   return back;
@@ -412,9 +414,10 @@ void TableRows::update(int row, const QMap<int, QVariant> &values) {
   }
   for (const QString &n : names_) returning << Database::quoteIdentifier(n);
   params << keys_[row];
-  const auto back = write(QStringLiteral("UPDATE %1 SET %2 WHERE %3 RETURNING %4")
-                              .arg(Database::quoteIdentifier(table_), sets.join(u','), keyMatch(), returning.join(u',')),
-                          params);
+  const auto back =
+      write(QStringLiteral("UPDATE %1 SET %2 WHERE %3 RETURNING %4")
+                .arg(Database::quoteIdentifier(table_), sets.join(u','), keyMatch(), returning.join(u',')),
+            params);
   take(back.front(), keys_[row], values_[row]);
 }
 
@@ -428,12 +431,11 @@ void TableRows::insert(const QMap<int, QVariant> &values) {
     params << it.value();
   }
   for (const QString &n : names_) returning << Database::quoteIdentifier(n);
-  const QString what =
-      cols.isEmpty() ? QStringLiteral("DEFAULT VALUES")
-                     : QStringLiteral("(%1) VALUES (%2)").arg(cols.join(u','), marks.join(u','));
-  const auto back = write(
-      QStringLiteral("INSERT INTO %1 %2 RETURNING %3").arg(Database::quoteIdentifier(table_), what, returning.join(u',')),
-      params);
+  const QString what = cols.isEmpty() ? QStringLiteral("DEFAULT VALUES")
+                                      : QStringLiteral("(%1) VALUES (%2)").arg(cols.join(u','), marks.join(u','));
+  const auto back = write(QStringLiteral("INSERT INTO %1 %2 RETURNING %3")
+                              .arg(Database::quoteIdentifier(table_), what, returning.join(u',')),
+                          params);
   QVariantList key;
   QVector<QVariant> stored;
   take(back.front(), key, stored);
