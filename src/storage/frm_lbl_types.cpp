@@ -120,7 +120,10 @@ bool frm_lbl_types::open_rows(const QString &table, const QStringList &columns, 
     lblReadOnly->setText(rows->readOnlyReason());
     lblReadOnly->show();
   }
+  // Columns as wide as their contents, but none wider than half the grid (a description).
   DBGrid1->resizeColumnsToContents();
+  for (int c = 0; c < DBGrid1->model()->columnCount(); ++c)
+    DBGrid1->setColumnWidth(c, qMin(DBGrid1->columnWidth(c), DBGrid1->width() / 2));
   return true;
 }
 
