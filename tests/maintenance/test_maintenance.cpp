@@ -120,6 +120,7 @@ class TestMaintenance : public QObject {
   void dataTablesCancel();
   void tablesWithoutRowId_data();
   void tablesWithoutRowId();
+  void keyHoldingNulls();
   void invalidTableAndDatabase();
 };
 
@@ -538,6 +539,34 @@ void TestMaintenance::tablesWithoutRowId() {
   QCOMPARE(mergeColumn(path, QStringLiteral("SELECT code || qty AS v FROM k ORDER BY code")), QStringList{"c3"});
   click(f.cmdExit);
   QCOMPARE(app.ui.boxes.size(), 0);
+}
+
+// A primary key that holds Nulls finds two rows: neither is changed or deleted, and the grid says so.
+void TestMaintenance::keyHoldingNulls() {
+  MaintApp app;
+  QVERIFY(app.ok);
+  const QString path =
+      mergeDatabase(app, {QStringLiteral("CREATE TABLE n (rowid, _rowid_, oid, code TEXT PRIMARY KEY, qty INTEGER)"),
+                          QStringLiteral("INSERT INTO n VALUES (1, 1, 1, NULL, 1), (1, 1, 1, NULL, 1)")});
+  app.prog->print.maint_mode = QStringLiteral("adhoc");
+  app.prog->print.dlg_item = QStringLiteral("n");
+  app.w().Datamerge->DatabaseName = path;
+  frm_lbl_types f(*app.prog);
+  f.load();
+  f.show();
+  DataGrid *g = f.DBGrid1;
+  typeCell(g, 1, 4, QStringLiteral("9"));
+  clickCell(g, 0, 0);
+  QCOMPARE(app.ui.boxes.size(), 1);
+  QVERIFY2(app.ui.boxes[0].text.contains(QLatin1String("told apart")), qPrintable(app.ui.boxes[0].text));
+  QTest::keyClick(g, Qt::Key_Escape);
+  markRow(g, 1);
+  QTest::keyClick(g, Qt::Key_Delete);
+  QCOMPARE(app.ui.boxes.size(), 2);
+  QCOMPARE(mergeColumn(path, QStringLiteral("SELECT qty AS v FROM n")), (QStringList{"1", "1"}));
+  QCOMPARE(g->tableModel()->rows()->count(), 2);
+  click(f.cmdExit);
+  QVERIFY(!f.isVisible());
 }
 
 void TestMaintenance::invalidTableAndDatabase() {
