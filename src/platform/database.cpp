@@ -294,6 +294,14 @@ void Transaction::commit() {
 
 // ---- TableRows ----
 
+namespace {
+// The engine's own words for a failure, without the driver's "Unable to fetch row".
+QString engineText(const QSqlQuery &q) {
+  const QSqlError e = q.lastError();
+  return e.databaseText().trimmed().isEmpty() ? e.text() : e.databaseText();
+}
+}  // namespace
+
 TableRows::TableRows(std::shared_ptr<Database> db, const QString &table, const QStringList &columns,
                      const QString &filter, const QVariantList &params)
     : db_(std::move(db)) {
@@ -340,9 +348,9 @@ TableRows::TableRows(std::shared_ptr<Database> db, const QString &table, const Q
   if (!filter.isEmpty()) sql += QStringLiteral(" WHERE ") + filter;
   QSqlQuery rows(db_->db_);
   rows.setForwardOnly(true);
-  if (!rows.prepare(sql)) db_->fail(QStringLiteral("The table could not be read."), rows.lastError().text());
+  if (!rows.prepare(sql)) db_->fail(QStringLiteral("The table could not be read."), engineText(rows));
   for (const QVariant &p : params) rows.addBindValue(p);
-  if (!rows.exec()) db_->fail(QStringLiteral("The table could not be read."), rows.lastError().text());
+  if (!rows.exec()) db_->fail(QStringLiteral("The table could not be read."), engineText(rows));
   const QSqlRecord rec = rows.record();
   const int k = static_cast<int>(key_.size());
   for (int i = k; i < rec.count(); ++i) names_ << rec.fieldName(i);
@@ -353,7 +361,7 @@ TableRows::TableRows(std::shared_ptr<Database> db, const QString &table, const Q
     keys_ << key;
     values_ << values;
   }
-  if (rows.lastError().isValid()) db_->fail(QStringLiteral("The table could not be read."), rows.lastError().text());
+  if (rows.lastError().isValid()) db_->fail(QStringLiteral("The table could not be read."), engineText(rows));
 }
 
 void TableRows::refuseWriting() const {
@@ -372,16 +380,16 @@ QVector<QVector<QVariant>> TableRows::write(const QString &sql, const QVariantLi
   {
     QSqlQuery q(db_->db_);
     q.setForwardOnly(true);
-    if (!q.prepare(sql)) db_->fail(QStringLiteral("The row could not be written."), q.lastError().text());
+    if (!q.prepare(sql)) db_->fail(QStringLiteral("The row could not be written."), engineText(q));
     for (const QVariant &p : params) q.addBindValue(p);
-    if (!q.exec()) db_->fail(QStringLiteral("The row could not be written."), q.lastError().text());
+    if (!q.exec()) db_->fail(QStringLiteral("The row could not be written."), engineText(q));
     const int n = q.record().count();
     while (q.next()) {
       QVector<QVariant> r;
       for (int i = 0; i < n; ++i) r << q.value(i);
       back << r;
     }
-    if (q.lastError().isValid()) db_->fail(QStringLiteral("The row could not be written."), q.lastError().text());
+    if (q.lastError().isValid()) db_->fail(QStringLiteral("The row could not be written."), engineText(q));
   }
   // A key that finds more than one row (a primary key holding Nulls) changes none of them.
   if (back.size() > 1)

@@ -189,6 +189,8 @@ DataGrid::DataGrid(Ui &ui, QWidget *parent) : QTableView(parent), ui_(ui), model
   horizontalHeader()->setSectionsMovable(false);
   horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  verticalHeader()->setMinimumSectionSize(fontMetrics().height() + 2);
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   verticalHeader()->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("MM")));
   connect(verticalHeader(), &QHeaderView::sectionPressed, this, [this] { rowsMarked_ = true; });
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
