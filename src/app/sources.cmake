@@ -24,4 +24,5 @@ target_sources(zorbel PRIVATE
   app/clipboard.cpp
   app/winclip.cpp
   app/copy_to_all.cpp
+  app/maintenance_menu.cpp
 )

@@ -60,6 +60,7 @@ wysiwyg::wysiwyg(Program &program)
   connectTools();
   setup_merge_data();
   connectClipboards();
+  connectMaintenance();
   // Key preview: the window sees every key before the focused control.
   qApp->installEventFilter(this);
 }

@@ -253,6 +253,17 @@ class wysiwyg : public QMainWindow {
   platform::Recordset open_shapes;  // the opened page's shapes, read with its other rows
   // ---- end of page storage ----
 
+  // ---- table maintenance ----
+  // The Maintenance menu: the label stock, the saved pages and templates, the serial counters
+  // and a merge table in the maintenance window.
+  void connectMaintenance();
+  void mnumodifyldb_Click();
+  void mnu_mnt_pagedb_Click();
+  void mnu_mnt_mrgdb_Click();
+  void mnu_mnt_serial_Click();
+  void mnu_mnt_data_Click();
+  // ---- end of table maintenance ----
+
   // The status text (VSElastic3's own caption).
   void setStatusText(const QString &text);
   QString statusText() const;

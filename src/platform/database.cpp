@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <map>
 
 namespace platform {
@@ -289,6 +290,186 @@ Transaction::~Transaction() {
 void Transaction::commit() {
   db_->commitTrans();
   open_ = false;
+}
+
+// ---- TableRows ----
+
+namespace {
+// The engine's own words for a failure, without the driver's "Unable to fetch row".
+QString engineText(const QSqlQuery &q) {
+  const QSqlError e = q.lastError();
+  return e.databaseText().trimmed().isEmpty() ? e.text() : e.databaseText();
+}
+}  // namespace
+
+TableRows::TableRows(std::shared_ptr<Database> db, const QString &table, const QStringList &columns,
+                     const QString &filter, const QVariantList &params)
+    : db_(std::move(db)) {
+  QSqlQuery q(db_->db_);
+  q.prepare(
+      QStringLiteral("SELECT name, type FROM sqlite_master WHERE type IN ('table','view') AND name = ? COLLATE NOCASE "
+                     "AND name NOT LIKE 'sqlite_%'"));
+  q.addBindValue(table);
+  if (!q.exec() || !q.next())
+    throw RuntimeError(err::DbTableNotFound, QStringLiteral("Couldn't find input table or query '%1'.").arg(table));
+  table_ = q.value(0).toString();
+  const bool view = q.value(1).toString() == QLatin1String("view");
+  q.finish();
+  const QString quotedTable = Database::quoteIdentifier(table_);
+
+  if (view) {
+    readOnly_ = QStringLiteral("This is a view, not a table: its rows cannot be changed here.");
+  } else {
+    // SQLite's own row id where the table has one and no column takes all its names; else the
+    // primary key (a WITHOUT ROWID table always has one).
+    const QString alias = db_->rowidName(table_);
+    if (!alias.isEmpty() && q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE 0").arg(alias, quotedTable))) {
+      key_ << alias;
+    } else {
+      q.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE pk > 0 ORDER BY pk"));
+      q.addBindValue(table_);
+      if (q.exec())
+        while (q.next()) key_ << Database::quoteIdentifier(q.value(0).toString());
+      if (key_.isEmpty())
+        readOnly_ = QStringLiteral(
+            "This table has no row id and no primary key: its rows cannot be told apart, "
+            "so they cannot be changed here.");
+    }
+    q.finish();
+  }
+
+  QStringList select = key_;
+  if (columns.isEmpty()) {
+    select << QStringLiteral("*");
+  } else {
+    for (const QString &c : columns) select << Database::quoteIdentifier(c);
+  }
+  QString sql = QStringLiteral("SELECT %1 FROM %2").arg(select.join(u','), quotedTable);
+  if (!filter.isEmpty()) sql += QStringLiteral(" WHERE ") + filter;
+  QSqlQuery rows(db_->db_);
+  rows.setForwardOnly(true);
+  if (!rows.prepare(sql)) db_->fail(QStringLiteral("The table could not be read."), engineText(rows));
+  for (const QVariant &p : params) rows.addBindValue(p);
+  if (!rows.exec()) db_->fail(QStringLiteral("The table could not be read."), engineText(rows));
+  const QSqlRecord rec = rows.record();
+  const int k = static_cast<int>(key_.size());
+  for (int i = k; i < rec.count(); ++i) names_ << rec.fieldName(i);
+  while (rows.next()) {
+    QVariantList key;
+    QVector<QVariant> values;
+    for (int i = 0; i < rec.count(); ++i) (i < k ? key : values) << rows.value(i);
+    keys_ << key;
+    values_ << values;
+  }
+  if (rows.lastError().isValid()) db_->fail(QStringLiteral("The table could not be read."), engineText(rows));
+}
+
+void TableRows::refuseWriting() const {
+  if (readOnly()) throw RuntimeError(3027, QStringLiteral("Can't update. Database or object is read-only."));
+}
+
+QString TableRows::keyMatch() const {
+  QStringList parts;
+  for (const QString &k : key_) parts << k + QStringLiteral(" IS ?");
+  return parts.join(QStringLiteral(" AND "));
+}
+
+QVector<QVector<QVariant>> TableRows::write(const QString &sql, const QVariantList &params) {
+  Transaction t(db_);
+  QVector<QVector<QVariant>> back;
+  {
+    QSqlQuery q(db_->db_);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) db_->fail(QStringLiteral("The row could not be written."), engineText(q));
+    for (const QVariant &p : params) q.addBindValue(p);
+    if (!q.exec()) db_->fail(QStringLiteral("The row could not be written."), engineText(q));
+    const int n = q.record().count();
+    while (q.next()) {
+      QVector<QVariant> r;
+      for (int i = 0; i < n; ++i) r << q.value(i);
+      back << r;
+    }
+    if (q.lastError().isValid()) db_->fail(QStringLiteral("The row could not be written."), engineText(q));
+  }
+  // A key that finds more than one row (a primary key holding Nulls) changes none of them.
+  if (back.size() > 1)
+    throw RuntimeError(err::DbGeneral,
+                       QStringLiteral("The row cannot be told apart from another: nothing was written."));
+  if (back.isEmpty()) throw RuntimeError(3167, QStringLiteral("Record is deleted."));
+  t.commit();
+  return back;
+}
+
+void TableRows::take(const QVector<QVariant> &returned, QVariantList &key, QVector<QVariant> &values) const {
+  key.clear();
+  values.clear();
+  for (int i = 0; i < returned.size(); ++i) {
+    if (i < key_.size())
+      key << returned[i];
+    else
+      values << returned[i];
+  }
+}
+
+void TableRows::update(int row, const QMap<int, QVariant> &values) {
+  refuseWriting();
+  if (values.isEmpty()) return;
+  QStringList sets, returning = key_;
+  QVariantList params;
+  for (auto it = values.begin(); it != values.end(); ++it) {
+    sets << Database::quoteIdentifier(names_[it.key()]) + QStringLiteral(" = ?");
+    params << it.value();
+  }
+  for (const QString &n : names_) returning << Database::quoteIdentifier(n);
+  params << keys_[row];
+  const auto back =
+      write(QStringLiteral("UPDATE %1 SET %2 WHERE %3 RETURNING %4")
+                .arg(Database::quoteIdentifier(table_), sets.join(u','), keyMatch(), returning.join(u',')),
+            params);
+  take(back.front(), keys_[row], values_[row]);
+}
+
+void TableRows::insert(const QMap<int, QVariant> &values) {
+  refuseWriting();
+  QStringList cols, marks, returning = key_;
+  QVariantList params;
+  for (auto it = values.begin(); it != values.end(); ++it) {
+    cols << Database::quoteIdentifier(names_[it.key()]);
+    marks << QStringLiteral("?");
+    params << it.value();
+  }
+  for (const QString &n : names_) returning << Database::quoteIdentifier(n);
+  const QString what = cols.isEmpty() ? QStringLiteral("DEFAULT VALUES")
+                                      : QStringLiteral("(%1) VALUES (%2)").arg(cols.join(u','), marks.join(u','));
+  const auto back = write(QStringLiteral("INSERT INTO %1 %2 RETURNING %3")
+                              .arg(Database::quoteIdentifier(table_), what, returning.join(u',')),
+                          params);
+  QVariantList key;
+  QVector<QVariant> stored;
+  take(back.front(), key, stored);
+  keys_ << key;
+  values_ << stored;
+}
+
+void TableRows::remove(QList<int> rows) {
+  refuseWriting();
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  if (rows.isEmpty()) return;
+  Transaction t(db_);
+  const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2").arg(Database::quoteIdentifier(table_), keyMatch());
+  for (int r : rows) {
+    QVariantList params;
+    for (const QVariant &v : keys_[r]) params << v;
+    if (db_->run(sql, params) > 1)
+      throw RuntimeError(err::DbGeneral,
+                         QStringLiteral("A row cannot be told apart from another: nothing was deleted."));
+  }
+  t.commit();
+  for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+    keys_.remove(*it);
+    values_.remove(*it);
+  }
 }
 
 // ---- DataControl ----

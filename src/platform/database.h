@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QMap>
 #include <QObject>
 #include <QSqlDatabase>
 #include <QString>
@@ -12,6 +14,7 @@
 namespace platform {
 
 class Database;
+class TableRows;
 
 // A record set: the rows of a table or query, read field by field with a current row.
 // Record sets over a table (not a query) can also add and update rows.
@@ -101,6 +104,7 @@ class Database : public std::enable_shared_from_this<Database> {
   // that no column of the table shadows; empty when all three are taken.
   QString rowidName(const QString &table) const;
   friend class Recordset;
+  friend class TableRows;
 
   QString path_;
   QString key_;
@@ -122,6 +126,54 @@ class Transaction {
  private:
   std::shared_ptr<Database> db_;
   bool open_ = true;
+};
+
+// The rows of one table (or view) for editing them one at a time, as a data grid does. Each
+// row keeps the key that finds it again: SQLite's own row id, or the primary key of a table
+// that has no row id. Rows are never found by their values, so two rows that hold the same
+// values stay apart. Every write is one transaction: a value the database refuses leaves the
+// table as it was and the row as it was read. Errors are RuntimeErrors.
+class TableRows {
+ public:
+  // The columns (empty: every column) of the rows of `table` that `filter` keeps. The table
+  // name is only ever a quoted identifier; `filter` is SQL text the system writes itself,
+  // with positional parameters for any value. 3078 when there is no such table.
+  TableRows(std::shared_ptr<Database> db, const QString &table, const QStringList &columns = {},
+            const QString &filter = {}, const QVariantList &params = {});
+
+  const QString &table() const { return table_; }  // as the database spells it
+  const QStringList &names() const { return names_; }
+  int count() const { return static_cast<int>(values_.size()); }
+  // A Null value is a null QVariant.
+  QVariant value(int row, int column) const { return values_[row][column]; }
+
+  // Empty when rows can be written; otherwise the reason they cannot.
+  const QString &readOnlyReason() const { return readOnly_; }
+  bool readOnly() const { return !readOnly_.isEmpty(); }
+
+  // Writes the given columns of one row (column index to value); the row then holds what the
+  // database stored. 3167 when the row is no longer there.
+  void update(int row, const QMap<int, QVariant> &values);
+  // Adds a row with the given columns (the others take their defaults) at the end.
+  void insert(const QMap<int, QVariant> &values);
+  // Deletes the rows, all or none. A row that is no longer there is simply dropped.
+  void remove(QList<int> rows);
+
+ private:
+  // The key's WHERE clause ("k1 IS ? AND ...") and what it RETURNs first.
+  QString keyMatch() const;
+  void refuseWriting() const;
+  // Runs a write that RETURNs the key and the columns; the rows it gave back.
+  QVector<QVector<QVariant>> write(const QString &sql, const QVariantList &params);
+  void take(const QVector<QVariant> &returned, QVariantList &key, QVector<QVariant> &values) const;
+
+  std::shared_ptr<Database> db_;
+  QString table_;
+  QStringList names_;
+  QStringList key_;  // quoted column names or the row id's name, empty when read-only
+  QString readOnly_;
+  QVector<QVariantList> keys_;
+  QVector<QVector<QVariant>> values_;
 };
 
 // The data control of the forms run time: a database name, a record source (with its

@@ -5,4 +5,5 @@ target_sources(zorbel PRIVATE
   storage/frmbarlookup.h storage/frmbarlookup.cpp
   storage/save.cpp
   storage/open.cpp
+  storage/frm_lbl_types.h storage/frm_lbl_types.cpp
 )
