@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <numeric>
 
 namespace bc = platform::barcode;
 
@@ -24,10 +23,20 @@ void checkWellFormed(const bc::Symbol &s) {
   check(s.heightCoded ? s.tall.size() == bars : s.tall.empty());
   check(s.guard.empty() || s.guard.size() == bars);
   check(s.quietLeft >= 0 && s.quietRight >= 0);
+  // Every bar of every layout lies inside the box, in order, on the dots the device has.
   for (int ratio = 0; ratio <= 2; ++ratio) {
-    const bc::Layout l = bc::layOut(s, ratio, 3);
-    check(l.widths.size() == s.elements.size());
-    check(l.length == l.start + std::accumulate(l.widths.begin(), l.widths.end(), 0) + s.quietRight * 3);
+    const bc::Extent e = bc::nominalExtent(s, ratio, 15, 255);
+    const int along = static_cast<int>(e.along * 300 / 1440), across = static_cast<int>(e.across * 300 / 1440);
+    for (const bc::Dots &d : {bc::screenDots(s, ratio, 15, 255, across, 96, 96),
+                              bc::printDots(s, ratio, 15, 255, along, across, 300, 300)}) {
+      check(d.bars.size() == bars);
+      int end = 0;
+      for (const bc::DotBar &b : d.bars) {
+        check(b.width >= 1 && b.start >= end && b.top >= 0 && b.height >= 1 && b.top + b.height <= d.across);
+        end = b.start + b.width;
+      }
+      check(end <= d.length);
+    }
   }
 }
 

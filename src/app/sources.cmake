@@ -20,4 +20,9 @@ target_sources(zorbel PRIVATE
   app/build_text.h
   app/splash.h app/splash.cpp
   app/about.h app/about.cpp
+  app/documents.cpp
+  app/clipboard.cpp
+  app/winclip.cpp
+  app/copy_to_all.cpp
+  app/maintenance_menu.cpp
 )

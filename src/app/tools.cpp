@@ -53,6 +53,7 @@ void wysiwyg::connectTools() {
   connect(menuItem(QStringLiteral("mnuTempPrintSetup")), &QAction::triggered, this, &wysiwyg::mnuTempPrintSetup_Click);
   connect(barcodecode, &QLineEdit::textChanged, this, &wysiwyg::barcodecode_Change);
   connect(VSElastic13, &LinePalette::MouseDown, this, &wysiwyg::VSElastic13_MouseDown);
+  connectStorage();
 }
 
 void wysiwyg::barcodecode_Change() { dg.skip_bar_resize = true; }

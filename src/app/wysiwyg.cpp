@@ -60,6 +60,8 @@ wysiwyg::wysiwyg(Program &program)
   buildMenus();
   connectTools();
   setup_merge_data();
+  connectClipboards();
+  connectMaintenance();
   // Key preview: the window sees every key before the focused control.
   qApp->installEventFilter(this);
 }
@@ -391,6 +393,7 @@ void wysiwyg::load() {
 }
 
 bool wysiwyg::eventFilter(QObject *watched, QEvent *event) {
+  if (refuse_input(watched, event)) return true;
   if (refused_while_busy(*this, watched, event)) return true;
   keyPreview(watched, event);
   if (watched == labeltype->lineEdit() && event->type() == QEvent::KeyPress) {
@@ -415,7 +418,10 @@ void wysiwyg::labeltype_KeyPress(int keyAscii) {
   prog.ui.setMousePointer(platform::PointerNormal);
 }
 
-void wysiwyg::mnuexit_Click() { prog.ui.endProgram(); }
+void wysiwyg::mnuexit_Click() {
+  if (storage_busy) return;  // a save or an open is running
+  prog.ui.endProgram();
+}
 
 void wysiwyg::mnuabout_Click() {
   frmabout about(prog);

@@ -5,6 +5,7 @@
 #include "shared/error_report.h"
 #include "shared/program.h"
 
+#include <QImage>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -165,6 +166,32 @@ class wysiwyg : public QMainWindow {
   platform::Printer &printer();
   std::shared_ptr<platform::Printer> Printer;
 
+  // ---- clipboards and copy to all ----
+  // The Edit menu's clipboard items (the wysiwyg constructor connects them).
+  void connectClipboards();
+  void mnucut_click();
+  void mnucopy_click();
+  void mnupaste_Click();
+  void mnucleariclip_Click();
+  void mnucutwin_click();
+  void mnucopywin_click();
+  void mnupastewin_Click();
+  void mnuclearwclip_Click();
+  void mnucopyall_Click();
+  // -1 when (left, top) lies in label 1 (left and top edges inside, right and bottom outside).
+  int16_t det_control(double top, double left, double height, double width) const;
+  // True when either end of the line lies in label 1.
+  bool det_line(double x1, double y1, double x2, double y2) const;
+  // Copies element `source` of the kind `cntype` ("BARCODE", "LINE", "SHAPE", "PICTURE",
+  // "TEXT") onto labels 2 to n; false when no further element of the kind could be created.
+  bool copy_to_all_labels(int source, const QString &cntype);
+  // A barcode drawn as a bitmap: the symbol at the top left, `margin` inches of background
+  // right of and below it (through Picture4).
+  QImage barcode_bitmap(platform::BarCode &b, double margin);
+  // The selected barcode, text or picture while its element still exists (it may be
+  // hidden); nullptr when nothing is selected or a clear has unloaded it.
+  QWidget *clip_source() const;
+
   // ---- events ----
   void labeltype_Click();
   void labeltype_KeyPress(int keyAscii);
@@ -199,6 +226,43 @@ class wysiwyg : public QMainWindow {
   bool update_serial_start(double start);
   std::shared_ptr<MergeRun> merge_run;
   // ---- end of merge and serial data ----
+
+  // ---- page storage ----
+  // Saving (the Save button, File > Save and Save As) and opening pages and templates; the
+  // three commands that start a fresh page. While a save or an open runs, input to the main
+  // window is refused (storage_busy > 0).
+  void cmdsave_click();
+  void mnusave_Click();
+  void mnusaveas_Click();
+  void mrg_delete_form(QString &del_id, int16_t &del_ok);
+  void mnuopen_Click();
+  void show_all_barcodes();
+  void show_all_text();
+  void show_all_lines();
+  void show_all_pics();
+  void show_all_shapes();
+  void mnunew_Click();
+  void mnudesign_Click();
+  void mnutemplate1_Click();
+  void connectStorage();
+  bool refuse_input(QObject *watched, QEvent *event);
+  int storage_busy = 0;
+  bool save_completed = false;  // the last save command wrote the page
+  bool open_damaged = false;    // the page opened with objects that could not be loaded
+  int loader_errors = 0;
+  platform::Recordset open_shapes;  // the opened page's shapes, read with its other rows
+  // ---- end of page storage ----
+
+  // ---- table maintenance ----
+  // The Maintenance menu: the label stock, the saved pages and templates, the serial counters
+  // and a merge table in the maintenance window.
+  void connectMaintenance();
+  void mnumodifyldb_Click();
+  void mnu_mnt_pagedb_Click();
+  void mnu_mnt_mrgdb_Click();
+  void mnu_mnt_serial_Click();
+  void mnu_mnt_data_Click();
+  // ---- end of table maintenance ----
 
   // ---- template printing ----
   // Above 0 while a BusyScope lives (printing/busy.h): the window refuses all input but Esc,

@@ -14,6 +14,11 @@ class TestDatabase : public QObject {
   void tablesAndQueries();
   void tableNamesAreNeverSql();
   void addAndUpdate();
+  void oneConnectionPerFile();
+  void transactions();
+  void updateOfAGoneRow();
+  void userColumnNamedRowid_data();
+  void userColumnNamedRowid();
 };
 
 namespace {
@@ -116,6 +121,119 @@ void TestDatabase::addAndUpdate() {
       QStringLiteral("changed"));
   platform::Recordset q = db->openRecordset(QStringLiteral("Select name from save_page"));
   QCOMPARE(errorOf([&] { q.addNew(); }), 3027);
+}
+
+void TestDatabase::oneConnectionPerFile() {
+  TestEnv env;
+  auto first = platform::Database::open(env.databasePath());
+  // Another spelling of the same file is the same connection.
+  auto second = platform::Database::open(env.appDir() + QStringLiteral("/../app/barcodes.mdb"));
+  QCOMPARE(second.get(), first.get());
+  platform::DataControl data(QStringLiteral("Data2"));
+  data.DatabaseName = env.databasePath();
+  data.RecordSource = QStringLiteral("save_page");
+  data.Options = platform::Database::AppendOnly;
+  data.Refresh();
+  QCOMPARE(data.database().get(), first.get());
+  QCOMPARE(data.recordset().recordCount(), 0);
+  // A write through the data control inside the other's transaction does not wait for a lock.
+  first->beginTrans();
+  data.recordset().addNew();
+  data.recordset().setField(QStringLiteral("name"), QStringLiteral("inside"));
+  data.recordset().update();
+  QCOMPARE(data.recordset().recordCount(), 1);
+  QVERIFY(data.recordset().field(QStringLiteral("id")).toLongLong() > 0);
+  first->rollback();
+  QCOMPARE(first->openRecordset(QStringLiteral("save_page")).recordCount(), 0);
+  // Once nobody holds it the connection closes, and the next open makes a new one.
+  first.reset();
+  second.reset();
+  data.DatabaseName = env.path(QStringLiteral("none.mdb"));
+  QCOMPARE(errorOf([&] { data.Refresh(); }), 3024);
+  QCOMPARE(data.recordset().recordCount(), 0);  // no rows left from the last source
+  auto again = platform::Database::open(env.databasePath());
+  QVERIFY(again->openRecordset(QStringLiteral("LABEL_TYPES")).recordCount() > 0);
+}
+
+void TestDatabase::transactions() {
+  TestEnv env;
+  auto db = platform::Database::open(env.databasePath());
+  const auto pages = [&] { return db->openRecordset(QStringLiteral("save_page")).recordCount(); };
+  {
+    platform::Transaction t(db);
+    db->execute(QStringLiteral("INSERT INTO save_page (name) VALUES ('dropped')"));
+    QCOMPARE(errorOf([&] { db->beginTrans(); }), 3034);  // they do not nest
+  }                                                      // not committed: rolled back
+  QVERIFY(!db->inTransaction());
+  QCOMPARE(pages(), 0);
+  {
+    platform::Transaction t(db);
+    db->execute(QStringLiteral("INSERT INTO save_page (name) VALUES ('kept')"));
+    t.commit();
+  }
+  QCOMPARE(pages(), 1);
+  // A failing statement inside leaves the transaction to its owner.
+  db->beginTrans();
+  db->execute(QStringLiteral("INSERT INTO save_page (name) VALUES ('second')"));
+  QVERIFY(errorOf([&] { db->execute(QStringLiteral("INSERT INTO save_page (hlsize) VALUES ('abc')")); }) != 0);
+  QVERIFY(db->inTransaction());
+  db->rollback();
+  QCOMPARE(pages(), 1);
+  QCOMPARE(errorOf([&] { db->commitTrans(); }), 3034);
+}
+
+void TestDatabase::updateOfAGoneRow() {
+  TestEnv env;
+  auto db = platform::Database::open(env.databasePath());
+  db->execute(QStringLiteral("INSERT INTO save_page (name) VALUES ('soon gone')"));
+  platform::Recordset rs = db->openRecordset(QStringLiteral("save_page"));
+  db->execute(QStringLiteral("DELETE FROM save_page"));  // another program, meanwhile
+  rs.edit();
+  rs.setField(QStringLiteral("description"), QStringLiteral("lost"));
+  QCOMPARE(errorOf([&] { rs.update(); }), 3167);
+}
+
+void TestDatabase::userColumnNamedRowid_data() {
+  QTest::addColumn<QString>("columns");
+  QTest::addColumn<bool>("editable");
+  QTest::newRow("rowid") << "rowid INTEGER, label TEXT" << true;
+  QTest::newRow("rowid and _rowid_") << "rowid INTEGER, _rowid_ INTEGER, label TEXT" << true;
+  QTest::newRow("all three names taken") << "rowid INTEGER, _rowid_ INTEGER, oid INTEGER, label TEXT" << false;
+}
+
+void TestDatabase::userColumnNamedRowid() {
+  QFETCH(QString, columns);
+  QFETCH(bool, editable);
+  TestEnv env;
+  auto db = platform::Database::open(env.databasePath());
+  db->execute(QStringLiteral("CREATE TABLE shadow (%1)").arg(columns));
+  // The user's own rowid values point at each other's rows.
+  db->execute(QStringLiteral("INSERT INTO shadow (rowid, label) VALUES (2, 'first')"));
+  db->execute(QStringLiteral("INSERT INTO shadow (rowid, label) VALUES (1, 'second')"));
+  platform::Recordset rs = db->openRecordset(QStringLiteral("shadow"));
+  QCOMPARE(rs.recordCount(), 2);
+  QCOMPARE(rs.field(QStringLiteral("rowid")).toInt(), 2);
+  if (!editable) {
+    QCOMPARE(errorOf([&] { rs.edit(); }), 3027);
+    QCOMPARE(errorOf([&] { rs.addNew(); }), 3027);
+    return;
+  }
+  rs.edit();
+  rs.setField(QStringLiteral("label"), QStringLiteral("changed"));
+  rs.update();
+  QCOMPARE(db->openRecordset(QStringLiteral("Select label from shadow where rowid = 2"))
+               .field(QStringLiteral("label"))
+               .toString(),
+           QStringLiteral("changed"));
+  QCOMPARE(db->openRecordset(QStringLiteral("Select label from shadow where rowid = 1"))
+               .field(QStringLiteral("label"))
+               .toString(),
+           QStringLiteral("second"));
+  rs.addNew();
+  rs.setField(QStringLiteral("rowid"), 1);
+  rs.setField(QStringLiteral("label"), QStringLiteral("third"));
+  rs.update();
+  QCOMPARE(rs.field(QStringLiteral("label")).toString(), QStringLiteral("third"));  // its own row read back
 }
 
 QTEST_MAIN(TestDatabase)

@@ -200,38 +200,4 @@ void paintDots(QPainter &p, const Dots &d, QPoint origin, int rotation, const QC
   for (const DotBar &b : d.bars) p.fillRect(place(b.start, b.width, b.top, b.height), color);
 }
 
-int narrowDots(double narrowTwips, double dpi) { return std::max(1, nearest(narrowTwips * dpi / 1440.0)); }
-
-Layout layOut(const Symbol &s, int ratio, int narrow) {
-  const int wide = nearest(narrow * wideRatio(ratio));
-  Layout l;
-  l.widths.reserve(s.elements.size());
-  l.start = s.quietLeft * narrow;
-  l.length = l.start + s.quietRight * narrow;
-  for (uint8_t e : s.elements) {
-    const int w = s.twoWidth ? (e == 1 ? narrow : wide) : e * narrow;
-    l.widths.push_back(w);
-    l.length += w;
-  }
-  return l;
-}
-
-void paintSymbol(QPainter &p, const Symbol &s, const Layout &l, QPoint origin, int across, int rotation,
-                 const QColor &color) {
-  Dots d;
-  d.length = l.length;
-  d.across = across;
-  const int half = std::max(1, nearest(across * kHalfBar));
-  int a = l.start;
-  for (size_t i = 0; i < l.widths.size(); ++i) {
-    if (i % 2 == 0) {
-      const bool full = !s.heightCoded || s.tall[i / 2];
-      const int h = full ? across : half;
-      d.bars.push_back({a, l.widths[i], across - h, h});
-    }
-    a += l.widths[i];
-  }
-  paintDots(p, d, origin, rotation, color);
-}
-
 }  // namespace platform::barcode

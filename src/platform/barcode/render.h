@@ -73,20 +73,4 @@ Dots printDots(const Symbol &s, int ratio, double narrowTwips, double barHeightT
 // corner of its box at `origin`, in the painter's coordinates taken as device dots.
 void paintDots(QPainter &p, const Dots &d, QPoint origin, int rotation, const QColor &color);
 
-// A symbol's elements in whole device dots along its run, `narrow` dots per narrow element
-// and the wide ones the whole number nearest the ratio times that.
-struct Layout {
-  std::vector<int> widths;
-  int start = 0;   // dots before the first bar: the left quiet zone
-  int length = 0;  // dots in all, both quiet zones included
-};
-
-// Dots of one narrow element, `narrowTwips` wide, at `dpi` dots per inch: at least one.
-int narrowDots(double narrowTwips, double dpi);
-Layout layOut(const Symbol &s, int ratio, int narrow);
-
-// Draws a laid-out symbol, bars `across` dots long (Postnet's half bars two fifths of that).
-void paintSymbol(QPainter &p, const Symbol &s, const Layout &l, QPoint origin, int across, int rotation,
-                 const QColor &color);
-
 }  // namespace platform::barcode

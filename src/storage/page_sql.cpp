@@ -1,0 +1,30 @@
+#include "storage/page_sql.h"
+
+#include "platform/error.h"
+
+namespace page_sql {
+
+namespace {
+qlonglong checkedId(const QString &digits) {
+  bool ok = !digits.isEmpty();
+  for (const QChar c : digits) ok = ok && c >= u'0' && c <= u'9';
+  const qlonglong id = ok ? digits.toLongLong(&ok) : 0;
+  if (!ok) throw platform::RuntimeError(platform::err::TypeMismatch, QStringLiteral("Type mismatch"));
+  return id;
+}
+}  // namespace
+
+QVariant idNumber(const QString &digits) { return QVariant::fromValue(checkedId(digits)); }
+
+QVariant idText(const QString &digits) { return QString::number(checkedId(digits)); }
+
+QString containsPattern(const QString &text) {
+  QString escaped;
+  for (const QChar c : text) {
+    if (c == u'\\' || c == u'%' || c == u'_') escaped += u'\\';
+    escaped += c;
+  }
+  return QLatin1Char('%') + escaped + QLatin1Char('%');
+}
+
+}  // namespace page_sql
