@@ -114,6 +114,11 @@ void merge_page(Program &prog) {
     printer.Copies = 1;  // the labels per record come from the print set-up
     printer.Print(QStringLiteral(" "));
   });
+  // Without a document every label would fail the same way: one report is enough.
+  if (!printer.documentOpen()) {
+    prog.ui.setMousePointer(platform::PointerNormal);
+    return;
+  }
 
   const bool merge = pg.has_merge != 0;
   const bool serial = pg.has_serial != 0;
@@ -292,7 +297,13 @@ void merge_page(Program &prog) {
     if (pos == labels) {
       endSheet(counter + 1);
       pos = 1;
-      step(false, [&] { printer.Print(QStringLiteral(" ")); });
+      // A next sheet that cannot begin would lose every later label without a word.
+      try {
+        if (!printFailed) printer.Print(QStringLiteral(" "));
+      } catch (const platform::RuntimeError &e) {
+        report(e.number(), e.text());
+        printFailed = true;
+      }
     } else {
       ++pos;
     }

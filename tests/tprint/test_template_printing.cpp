@@ -44,10 +44,12 @@ class WatchedPrinter : public ImagePrinter {
  public:
   WatchedPrinter() : ImagePrinter(kDpi) {}
   std::function<void(int n)> onBegin;  // n: the document beginning, from 1
+  int failBegin = 0;                   // this document cannot begin (a printer error)
 
  protected:
   QPaintDevice *beginDocument() override {
     const int n = int(documents.size()) + 1;
+    if (n == failBegin) throw platform::RuntimeError(482, QStringLiteral("Printer error"));
     QPaintDevice *d = ImagePrinter::beginDocument();
     if (onBegin) onBegin(n);
     return d;
@@ -73,6 +75,7 @@ class TestTemplatePrinting : public QObject {
   void escDuringSecondSheet();
   void refusedValueStopsTheRun();
   void counterWriteFailureStopsTheRun();
+  void sheetThatCannotBeginStopsTheRun();
   void hundredRecordsToPdf();
   void killedRunLeavesNoHalfFile();
 
@@ -419,6 +422,19 @@ void TestTemplatePrinting::counterWriteFailureStopsTheRun() {
   QCOMPARE(app->pg().cur_page_type, int16_t(2));
 }
 
+void TestTemplatePrinting::sheetThatCannotBeginStopsTheRun() {
+  idBarcode(QStringLiteral("2"));
+  app->answerSerialManual(1, 45);
+  app->answerPrinter();
+  printer().failBegin = 2;
+  app->filePrint();
+  // Reported once; the labels after the first sheet are not silently dropped one by one.
+  QCOMPARE(states(), QList<State>{State::Ended});
+  QCOMPARE(app->ui.boxes.size(), 1);
+  QVERIFY2(app->ui.texts().value(0).contains(QStringLiteral("Printer error")), qPrintable(app->ui.texts().value(0)));
+  QVERIFY(w().statusText().isEmpty());
+}
+
 void TestTemplatePrinting::hundredRecordsToPdf() {
   // A user's run on Qt's own printer: 100 records to PDF files, four sheets of up to 30.
   w().Printer.reset();
@@ -455,7 +471,7 @@ void TestTemplatePrinting::killedRunLeavesNoHalfFile() {
   // PDF, and they are the first sheets in order, with no gap.
   const QString records = app->env.path(QStringLiteral("r.txt"));
   QCOMPARE(QProcess::execute(QStringLiteral(ZORBEL_BENCH_MERGE_PRINT),
-                             {QStringLiteral("--write"), QStringLiteral("3000"), records}),
+                             {QStringLiteral("--write"), QStringLiteral("6000"), records}),
            0);
   for (int round = 0; round < 6; ++round) {
     const QString out = app->env.path(QStringLiteral("kill%1").arg(round));
