@@ -9,6 +9,16 @@
 
 namespace platform {
 
+namespace {
+// A font of its own, sharing nothing with the font it was drawn with: a page may be played
+// on another thread while the original is still in use here.
+QFont ownFont(const QFont &f) {
+  QFont copy;
+  copy.fromString(f.toString());
+  return copy;
+}
+}  // namespace
+
 // Keeps every painter call as it came, untransformed, with the state changes in order; the
 // painter does no work of its own for an engine that claims every feature.
 class RecordingEngine : public QPaintEngine {
@@ -38,7 +48,7 @@ class RecordingEngine : public QPaintEngine {
       page_.add([o](QPainter &p) { p.setBrushOrigin(o); });
     }
     if (f & DirtyFont) {
-      const QFont font = s.font();
+      const QFont font = ownFont(s.font());
       page_.add([font](QPainter &p) { p.setFont(font); });
     }
     if (f & DirtyBackground) {
@@ -138,7 +148,7 @@ class RecordingEngine : public QPaintEngine {
   void drawTextItem(const QPointF &pos, const QTextItem &ti) override {
     // The painter draws underline and strike-out itself, through the calls above; the run is
     // laid out again on a device of the same resolution, so its glyphs land where they did.
-    QFont font = ti.font();
+    QFont font = ownFont(ti.font());
     font.setUnderline(false);
     font.setStrikeOut(false);
     font.setOverline(false);

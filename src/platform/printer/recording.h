@@ -16,7 +16,8 @@ class RecordingEngine;
 // One page recorded at a device's own resolution: whatever draws on it measures the target
 // device (dots per inch, size in dots), so controls lay out exactly as they would there, and
 // the page is played later onto a device of that resolution. Used where a document must be
-// kept until it ends (printers whose job cannot be withdrawn) or repeated (copies).
+// kept until it ends (printers whose job cannot be withdrawn), repeated (copies) or written
+// on another thread (write-behind): what it keeps shares no font with the drawing side.
 class PageRecording : public QPaintDevice {
  public:
   PageRecording(int dpiX, int dpiY, QSize dots);
