@@ -63,7 +63,7 @@ void switch_mode(wysiwyg &w, int16_t type) {
 }  // namespace
 
 void wysiwyg::mnunew_Click() {
-  if (storage_busy) return;
+  if (busy_depth) return;
   if (save_question(*this)) {
     cmdsave->setValue(true);
     // A save that failed or was cancelled keeps the page.
@@ -75,11 +75,11 @@ void wysiwyg::mnunew_Click() {
 }
 
 void wysiwyg::mnudesign_Click() {
-  if (!storage_busy) switch_mode(*this, 1);
+  if (!busy_depth) switch_mode(*this, 1);
 }
 
 void wysiwyg::mnutemplate1_Click() {
-  if (!storage_busy) switch_mode(*this, 2);
+  if (!busy_depth) switch_mode(*this, 2);
 }
 
 void wysiwyg::connectStorage() {

@@ -21,6 +21,7 @@ target_sources(zorbel PRIVATE
   app/splash.h app/splash.cpp
   app/about.h app/about.cpp
   app/documents.cpp
+  app/busy.h app/busy.cpp
   app/clipboard.cpp
   app/winclip.cpp
   app/copy_to_all.cpp

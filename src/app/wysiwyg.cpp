@@ -1,6 +1,7 @@
 #include "app/wysiwyg.h"
 
 #include "app/about.h"
+#include "app/busy.h"
 #include "app/handles.h"
 #include "app/line_palette.h"
 #include "app/page_surface.h"
@@ -10,7 +11,6 @@
 #include "platform/controls/xlabel.h"
 #include "platform/forms/frames.h"
 #include "platform/forms/image_box.h"
-#include "printing/busy.h"
 #include "shared/numtext.h"
 
 #include <QApplication>
@@ -393,7 +393,6 @@ void wysiwyg::load() {
 }
 
 bool wysiwyg::eventFilter(QObject *watched, QEvent *event) {
-  if (refuse_input(watched, event)) return true;
   if (refused_while_busy(*this, watched, event)) return true;
   keyPreview(watched, event);
   if (watched == labeltype->lineEdit() && event->type() == QEvent::KeyPress) {
@@ -419,7 +418,7 @@ void wysiwyg::labeltype_KeyPress(int keyAscii) {
 }
 
 void wysiwyg::mnuexit_Click() {
-  if (storage_busy) return;  // a save or an open is running
+  if (busy_depth) return;  // a save or an open is running
   prog.ui.endProgram();
 }
 

@@ -230,7 +230,7 @@ class wysiwyg : public QMainWindow {
   // ---- page storage ----
   // Saving (the Save button, File > Save and Save As) and opening pages and templates; the
   // three commands that start a fresh page. While a save or an open runs, input to the main
-  // window is refused (storage_busy > 0).
+  // window is refused (a BusyScope).
   void cmdsave_click();
   void mnusave_Click();
   void mnusaveas_Click();
@@ -245,8 +245,6 @@ class wysiwyg : public QMainWindow {
   void mnudesign_Click();
   void mnutemplate1_Click();
   void connectStorage();
-  bool refuse_input(QObject *watched, QEvent *event);
-  int storage_busy = 0;
   bool save_completed = false;  // the last save command wrote the page
   bool open_damaged = false;    // the page opened with objects that could not be loaded
   int loader_errors = 0;
@@ -264,11 +262,10 @@ class wysiwyg : public QMainWindow {
   void mnu_mnt_data_Click();
   // ---- end of table maintenance ----
 
-  // ---- template printing ----
-  // Above 0 while a BusyScope lives (printing/busy.h): the window refuses all input but Esc,
-  // and setup_rotext lets no events run of its own.
+  // Above 0 while a BusyScope lives (app/busy.h): the window refuses its input, and
+  // setup_rotext lets no events run of its own.
   int busy_depth = 0;
-  // ---- end of template printing ----
+  bool busy_escape_passes = false;
 
   // The status text (VSElastic3's own caption).
   void setStatusText(const QString &text);

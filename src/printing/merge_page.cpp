@@ -1,6 +1,7 @@
 // Printing a merge template over its data: label by label from the starting label, every
 // sheet its own document, each record or serial value on as many labels as the set-up's
 // copies, until the data runs out, the serial count is reached or the user presses Esc.
+#include "app/busy.h"
 #include "app/page_surface.h"
 #include "app/wysiwyg.h"
 #include "platform/barcode/barcode.h"
@@ -8,7 +9,6 @@
 #include "platform/controls/xlabel.h"
 #include "platform/forms/image_box.h"
 #include "platform/printer/printer.h"
-#include "printing/busy.h"
 #include "printing/print_page.h"
 #include "shared/numtext.h"
 #include "shared/program.h"
@@ -152,7 +152,7 @@ void merge_page(Program &prog) {
   const bool counterRow = serial && pg.serial_kind == 1;
   std::vector<double> sheetNext;
   bool counterFailed = false;
-  BusyScope busy(w);
+  BusyScope busy(w, BusyScope::Escape::Passes);
   RunScope run(printer);
   PageRepaints repaints(*w.Picture1);
   printer.beforeHandOver = [&](int n) {

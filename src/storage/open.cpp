@@ -1,4 +1,5 @@
 // Opening pages and templates: the open command and the five loaders.
+#include "app/busy.h"
 #include "app/page_surface.h"
 #include "app/wysiwyg.h"
 #include "platform/barcode/barcode.h"
@@ -9,7 +10,6 @@
 #include "shared/numtext.h"
 #include "storage/frmbarlookup.h"
 #include "storage/page_sql.h"
-#include "storage/storage_busy.h"
 
 #include <QComboBox>
 #include <QPainter>
@@ -80,7 +80,7 @@ static ErrorTrap loader_trap(wysiwyg &w, const char *routine) {
 }
 
 void wysiwyg::mnuopen_Click() {
-  if (storage_busy) return;
+  if (busy_depth) return;
   dg.lookup_name.clear();
   const ErrorTrap quiet([](int32_t, const QString &) {});
   quiet([&] {
@@ -91,7 +91,7 @@ void wysiwyg::mnuopen_Click() {
   if (dg.lookup_name.isEmpty()) return;
 
   // The dialog has read the page row and all its objects: only now is the page cleared.
-  const StorageBusy busy(*this);
+  const BusyScope busy(*this);
   QString id, name, desc, entry;
   const bool read = quiet([&] {
     platform::Recordset &page = Data2->recordset();

@@ -1,4 +1,5 @@
 // Saving pages and templates: the save command, the delete before a re-save, Save and Save As.
+#include "app/busy.h"
 #include "app/label_stock.h"
 #include "app/wysiwyg.h"
 #include "platform/barcode/barcode.h"
@@ -9,7 +10,6 @@
 #include "shared/numtext.h"
 #include "storage/frmsave.h"
 #include "storage/page_sql.h"
-#include "storage/storage_busy.h"
 
 #include <QComboBox>
 
@@ -162,7 +162,7 @@ void wysiwyg::mnusaveas_Click() {
 void wysiwyg::cmdsave_click() {
   save_completed = false;
   // A save started from inside a running save or open (a queued click) would interleave pages.
-  if (storage_busy) return;
+  if (busy_depth) return;
   prog.ui.setMousePointer(platform::PointerHourglass);
   const bool replacing = pg.page_new == 0 && pg.save_as == 0;
   const QString oldName = pg.page_name, oldDesc = pg.page_desc;
@@ -194,7 +194,7 @@ void wysiwyg::cmdsave_click() {
 
   // The delete of the old page and every row of the new one are one transaction: after any
   // failure, or the program's end at any instant, the file holds the old page or the new one.
-  const StorageBusy busy(*this);
+  const BusyScope busy(*this);
   QString newId;
   try {
     std::shared_ptr<platform::Database> db;

@@ -1,6 +1,5 @@
 target_sources(zorbel PRIVATE
   storage/page_sql.h storage/page_sql.cpp
-  storage/storage_busy.h storage/input_guard.cpp
   storage/frmsave.h storage/frmsave.cpp
   storage/frmbarlookup.h storage/frmbarlookup.cpp
   storage/save.cpp

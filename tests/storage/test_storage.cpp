@@ -843,7 +843,7 @@ void TestStorage::inputRefusedDuringSave() {
   QVERIFY(w().Line1[1].Visible);  // the Delete key was thrown away
   QCOMPARE(app->count(QStringLiteral("SELECT * FROM save_page")), 1);
   QCOMPARE(app->count(QStringLiteral("SELECT * FROM save_lines")), 5);
-  QCOMPARE(w().storage_busy, 0);
+  QCOMPARE(w().busy_depth, 0);
 }
 
 void TestStorage::inputRefusedDuringOpen() {

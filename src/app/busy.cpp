@@ -1,4 +1,4 @@
-#include "printing/busy.h"
+#include "app/busy.h"
 
 #include "app/wysiwyg.h"
 
@@ -7,9 +7,14 @@
 #include <QWidget>
 #include <QWindow>
 
-BusyScope::BusyScope(wysiwyg &w) : w_(w) { ++w_.busy_depth; }
+BusyScope::BusyScope(wysiwyg &w, Escape escape) : w_(w), escapeBefore_(w.busy_escape_passes) {
+  if (w_.busy_depth++ == 0) w_.busy_escape_passes = escape == Escape::Passes;
+}
 
-BusyScope::~BusyScope() { --w_.busy_depth; }
+BusyScope::~BusyScope() {
+  --w_.busy_depth;
+  w_.busy_escape_passes = escapeBefore_;
+}
 
 namespace {
 
@@ -41,11 +46,11 @@ bool refused_while_busy(const wysiwyg &w, QObject *watched, QEvent *event) {
   switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-      if (is_escape(event)) return false;
+      if (w.busy_escape_passes && is_escape(event)) return false;
       break;
     case QEvent::ShortcutOverride:
       // Taken by no shortcut: accepted here, so the key goes no further than this filter.
-      if (is_escape(event)) return false;
+      if (w.busy_escape_passes && is_escape(event)) return false;
       if (!of_main_window(w, watched)) return false;
       event->accept();
       return true;
