@@ -178,15 +178,7 @@ void wysiwyg::mnucopy_click() {
     hold_text(*this, text, t);
   } else if (kind == kBarcode) {
     auto &bar = static_cast<platform::BarCode &>(*source);
-    t([&] {
-      platform::clipboard::clear();
-      prog.ui.doEvents();
-      platform::clipboard::clear();
-      prog.ui.doEvents();
-    });
-    QImage bitmap;
-    t([&] { bitmap = barcode_bitmap(bar, 0.0025); });
-    t([&] { platform::clipboard::addImage(bitmap); });
+    copy_barcode_bitmap(bar, t);
     dg.clip_kind = kBarcode;
     hold_barcode(*this, bar, t);
   } else if (line) {

@@ -29,6 +29,18 @@ QString pasted_file_suffix(const QDateTime &now) { return QStringLiteral(".~") +
 
 }  // namespace
 
+void wysiwyg::copy_barcode_bitmap(platform::BarCode &bar, const ErrorTrap &t) {
+  t([&] {
+    platform::clipboard::clear();
+    prog.ui.doEvents();
+    platform::clipboard::clear();
+    prog.ui.doEvents();
+  });
+  QImage bitmap;
+  t([&] { bitmap = barcode_bitmap(bar, 0.0025); });
+  t([&] { platform::clipboard::addImage(bitmap); });
+}
+
 QImage wysiwyg::barcode_bitmap(platform::BarCode &b, double margin) {
   // The surface keeps the screen's resolution, so the symbol has the bars the page shows.
   Picture4->setStretch(false);
@@ -111,15 +123,7 @@ void wysiwyg::mnucopywin_click() {
     menuItem(QStringLiteral("mnuclearwclip"))->setEnabled(true);
   } else if (kind == kBarcode) {
     auto &bar = static_cast<platform::BarCode &>(*source);
-    t([&] {
-      platform::clipboard::clear();
-      prog.ui.doEvents();
-      platform::clipboard::clear();
-      prog.ui.doEvents();
-    });
-    QImage bitmap;
-    t([&] { bitmap = barcode_bitmap(bar, 0.0025); });
-    t([&] { platform::clipboard::addImage(bitmap); });
+    copy_barcode_bitmap(bar, t);
     menuItem(QStringLiteral("mnupastwinclip"))->setEnabled(true);
     menuItem(QStringLiteral("mnuclearwclip"))->setEnabled(true);
   } else if (kind == kText) {

@@ -188,6 +188,8 @@ class wysiwyg : public QMainWindow {
   // A barcode drawn as a bitmap: the symbol at the top left, `margin` inches of background
   // right of and below it (through Picture4).
   QImage barcode_bitmap(platform::BarCode &b, double margin);
+  // Copy of a barcode to the system clipboard: emptied, then the bitmap with a thin margin.
+  void copy_barcode_bitmap(platform::BarCode &bar, const ErrorTrap &t);
   // The selected barcode, text or picture while its element still exists (it may be
   // hidden); nullptr when nothing is selected or a clear has unloaded it.
   QWidget *clip_source() const;
