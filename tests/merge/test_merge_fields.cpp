@@ -8,9 +8,9 @@ namespace {
 void place(MergeApp &app, const QStringList &objects) {
   for (const QString &o : objects) {
     const bool hidden = o.startsWith(u'-');
-    const QString spec = hidden ? o.mid(1) : o;
-    const QString tag = spec.mid(2);
-    QWidget &w = spec.startsWith(u'b') ? static_cast<QWidget &>(app.barcode(tag)) : app.text(tag);
+    const QString object = hidden ? o.mid(1) : o;
+    const QString tag = object.mid(2);
+    QWidget &w = object.startsWith(u'b') ? static_cast<QWidget &>(app.barcode(tag)) : app.text(tag);
     if (hidden) w.hide();
   }
 }
