@@ -112,8 +112,11 @@ void frmbarprop::Command1_Click() {
     prog_.ui.msgBox(e.text(), platform::mb::OKOnly);
     return;
   }
-  // The binding changes only with data the barcode took.
-  if (tag) b.setTag(*tag);
+  // The binding changes only with data the barcode took; a new binding needs a new collection.
+  if (tag && *tag != b.tag()) {
+    b.setTag(*tag);
+    prog_.print.fields_dirty = true;
+  }
   accept();
 }
 

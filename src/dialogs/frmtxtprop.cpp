@@ -225,7 +225,9 @@ void frmtxtprop::Command1_Click() {
     const QChar digit = opt_type_merge->isChecked()    ? QLatin1Char('1')
                         : opt_type_serial->isChecked() ? QLatin1Char('2')
                                                        : QLatin1Char('3');
-    t.setTag(digit + txt_text_field_name->text());
+    const QString tag = digit + txt_text_field_name->text();
+    if (tag != t.tag()) prog_.print.fields_dirty = true;  // a new binding needs a new collection
+    t.setTag(tag);
   }
   // An untouched box gives the caption back as it was, with its own line breaks.
   const QString typed = txt_text->toPlainText();

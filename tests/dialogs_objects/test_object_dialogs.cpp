@@ -469,6 +469,8 @@ void TestObjectDialogs::textProps_tags() {
   click(d.Command1);
   QVERIFY(!d.isVisible());
   QCOMPARE(t.tag(), saved);
+  // A changed binding must be collected again before the next print.
+  QCOMPARE(app.prog->print.fields_dirty, dirty || saved != tag);
   QCOMPARE(app.prog->print.dlg_result, QStringLiteral("save"));
 }
 
