@@ -17,13 +17,13 @@ constexpr int kColumnSize = 25;
 frmCreateMrgTable::frmCreateMrgTable(Program &program) : QDialog(program.main, kFixedDialogFlags), prog_(program) {
   const DialogLayout form(prog_, *this);
   form.setUp("frmCreateMrgTable", QStringLiteral("Create Merge Table"), 8, 6300, 1980);
-  form.label(QStringLiteral("Database Filename"), this, form.box(120, 180, 1560, 255));
+  form.label(QStringLiteral("Database Filename"), this, form.box(120, 180, 1740, 255));
   txt_filename = new QLineEdit(this);
-  form.named(txt_filename, "txt_filename", form.box(1680, 120, 3840, 330));
+  form.named(txt_filename, "txt_filename", form.box(1920, 120, 3600, 330));
   cmdSelDB = form.button(QStringLiteral("..."), "cmdSelDB", form.box(5580, 120, 480, 330));
-  form.label(QStringLiteral("Table Name:"), this, form.box(120, 630, 1560, 255));
+  form.label(QStringLiteral("Table Name:"), this, form.box(120, 630, 1740, 255));
   txt_tabname = new QLineEdit(this);
-  form.named(txt_tabname, "txt_tabname", form.box(1680, 570, 3840, 330));
+  form.named(txt_tabname, "txt_tabname", form.box(1920, 570, 3600, 330));
   cmdCreateTable = form.button(QStringLiteral("Create &Table"), "cmdCreateTable", form.box(1800, 1200, 1560, 375));
   Command1 = form.button(QStringLiteral("&Cancel"), "Command1", form.box(3480, 1200, 1200, 375));
   CMDialog1 = new platform::CommonDialog(prog_.ui, QStringLiteral("CMDialog1"), this);

@@ -10,14 +10,14 @@
 frm_map_flds::frm_map_flds(Program &program) : QDialog(program.main, kFixedDialogFlags), prog_(program) {
   const DialogLayout form(prog_, *this);
   form.setUp("frm_map_flds", QStringLiteral("Map Template Fields"), 8, 7440, 3600);
-  form.label(QStringLiteral("Template Fields"), this, form.box(120, 60, 3000, 255));
+  form.label(QStringLiteral("Template Fields"), this, form.box(120, 60, 2880, 255));
   lst_tmp_fields = new QListWidget(this);
-  form.named(lst_tmp_fields, "lst_tmp_fields", form.box(120, 330, 3000, 2520));
-  form.label(QStringLiteral("Data Fields"), this, form.box(4320, 60, 3000, 255));
+  form.named(lst_tmp_fields, "lst_tmp_fields", form.box(120, 330, 2880, 2520));
+  form.label(QStringLiteral("Data Fields"), this, form.box(4440, 60, 2880, 255));
   lst_data_fields = new QListWidget(this);
-  form.named(lst_data_fields, "lst_data_fields", form.box(4320, 330, 3000, 2520));
-  cmdMap = form.button(QStringLiteral("<--- &Map"), "cmdMap", form.box(3240, 900, 960, 375));
-  cmdUnmap = form.button(QStringLiteral("&Unmap -->"), "cmdUnmap", form.box(3240, 1440, 960, 375));
+  form.named(lst_data_fields, "lst_data_fields", form.box(4440, 330, 2880, 2520));
+  cmdMap = form.button(QStringLiteral("<--- &Map"), "cmdMap", form.box(3120, 900, 1200, 375));
+  cmdUnmap = form.button(QStringLiteral("&Unmap -->"), "cmdUnmap", form.box(3120, 1440, 1200, 375));
   cmdOk = form.button(QStringLiteral("&OK"), "cmdOk", form.box(2280, 3030, 1200, 375));
   cmdCancel = form.button(QStringLiteral("&Cancel"), "cmdCancel", form.box(3960, 3030, 1200, 375));
 

@@ -25,19 +25,19 @@ frm_merge_source::frm_merge_source(Program &program) : QDialog(program.main, kFi
   opt_table = form.option(QStringLiteral("&Table"), this, "opt_table", form.box(1440, 120, 1080, 300));
   opt_file = form.option(QStringLiteral("&File"), this, "opt_file", form.box(2640, 120, 1080, 300));
 
-  lblFile = form.label(QStringLiteral("Database"), this, form.box(120, 600, 1560, 255));
+  lblFile = form.label(QStringLiteral("Database"), this, form.box(120, 600, 1740, 255));
   txt_filename = new QLineEdit(this);
-  form.named(txt_filename, "txt_filename", form.box(1680, 540, 3840, 330));
+  form.named(txt_filename, "txt_filename", form.box(1920, 540, 3600, 330));
   cmd_sel_file = form.button(QStringLiteral("..."), "cmd_sel_file", form.box(5580, 540, 480, 330));
 
-  lblTable = form.label(QStringLiteral("Table"), this, form.box(120, 1050, 1560, 255));
+  lblTable = form.label(QStringLiteral("Table"), this, form.box(120, 1050, 1740, 255));
   txt_tabname = new QLineEdit(this);
-  form.named(txt_tabname, "txt_tabname", form.box(1680, 990, 3840, 330));
+  form.named(txt_tabname, "txt_tabname", form.box(1920, 990, 3600, 330));
   cmd_sel_tab = form.button(QStringLiteral("..."), "cmd_sel_tab", form.box(5580, 990, 480, 330));
 
-  lblSep = form.label(QStringLiteral("Separator Character"), this, form.box(120, 1500, 1560, 255));
+  lblSep = form.label(QStringLiteral("Separator Character"), this, form.box(120, 1500, 1740, 255));
   txt_sep_char = new QLineEdit(this);
-  form.named(txt_sep_char, "txt_sep_char", form.box(1680, 1440, 480, 330));
+  form.named(txt_sep_char, "txt_sep_char", form.box(1920, 1440, 480, 330));
 
   cmdNew = form.button(QStringLiteral("&New"), "cmdNew", form.box(1320, 1980, 1200, 375));
   cmd_ok = form.button(QStringLiteral("&OK"), "cmd_ok", form.box(2640, 1980, 1200, 375));

@@ -4,8 +4,10 @@
 #include "app/about.h"
 #include "app/build_text.h"
 #include "app/page_surface.h"
+#include "app/splash.h"
 #include "platform/barcode/barcode.h"
 #include "platform/forms/frames.h"
+#include "support/captions.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -38,6 +40,7 @@ class TestStartup : public QObject {
   void emptyCatalogue_leavesUsableWindow();
   void aboutWindowShowsBuildText();
   void exitEndsAtOnce();
+  void captionsAreNotClipped();
 };
 
 namespace {
@@ -539,6 +542,28 @@ void TestStartup::exitEndsAtOnce() {
   QVERIFY(app.ui.ended);
   QCOMPARE(app.ui.boxes.size(), 0);
   QCOMPARE(app.env.readIni(), before);
+}
+
+// The splash window and the main window, in both modes, show their captions whole.
+void TestStartup::captionsAreNotClipped() {
+  AppFixture app;
+  app.env.writeIni(app.fullIni());
+  QVERIFY(app.start());
+  const auto whole = [](QWidget &w, const QString &state) {
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QStringList clipped = clippedCaptions(w);
+    QVERIFY2(clipped.isEmpty(), qPrintable(w.objectName() + state + ": " + clipped.join(", ")));
+  };
+  frmsplash splash(*app.prog);
+  splash.Label1->setText(program_build_text());  // as its start-up shows it
+  whole(splash, {});
+  splash.close();
+  wysiwyg &w = app.main();
+  whole(w, QStringLiteral(" (design)"));
+  w.menuItem(QStringLiteral("mnutemplate1"))->trigger();
+  QCOMPARE(app.prog->print.cur_page_type, int16_t(2));
+  whole(w, QStringLiteral(" (template)"));
 }
 
 QTEST_MAIN(TestStartup)

@@ -12,6 +12,7 @@
 #include "platform/forms/frames.h"
 #include "platform/spin/mhspin.h"
 #include "shared/settings_limits.h"
+#include "support/captions.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -121,6 +122,8 @@ class TestPageDialogs : public QObject {
 
   void settingsLimits_data();
   void settingsLimits();
+
+  void captionsAreNotClipped();
 };
 
 // ---- Page Size ----
@@ -812,6 +815,34 @@ void TestPageDialogs::settingsLimits() {
   QFETCH(QString, pagesize);
   QFETCH(bool, refused);
   QCOMPARE(!settings_value_refusal(key, value, pagesize).isEmpty(), refused);
+}
+
+// The page dialogs, and each tab of Setup Defaults, show their captions whole.
+void TestPageDialogs::captionsAreNotClipped() {
+  Started app;
+  QVERIFY(app.ok);
+  const auto whole = [](QDialog &d, const QString &state) {
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    const QStringList clipped = clippedCaptions(d);
+    QVERIFY2(clipped.isEmpty(), qPrintable(d.objectName() + state + ": " + clipped.join(", ")));
+  };
+  int shown = 0;
+  pageSize(app, [&](frmpagesize &d) {
+    ++shown;
+    whole(d, {});
+  });
+  gridSettings(app, [&](frmgridsettings &d) {
+    ++shown;
+    whole(d, {});
+  });
+  setupDefaults(app, [&](frmdefaults &d) {
+    for (int t = 0; t < d.VSIndexTab1->count(); ++t) {
+      ++shown;
+      d.VSIndexTab1->setCurrentIndex(t);
+      whole(d, QStringLiteral(" (") + d.VSIndexTab1->tabText(t) + QLatin1Char(')'));
+    }
+  });
+  QCOMPARE(shown, 6);
 }
 
 QTEST_MAIN(TestPageDialogs)

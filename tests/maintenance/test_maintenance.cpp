@@ -9,6 +9,8 @@
 #include "platform/table_model.h"
 #include "storage/frm_lbl_types.h"
 #include "storage/frmbarlookup.h"
+#include "storage/frmsave.h"
+#include "support/captions.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -122,6 +124,7 @@ class TestMaintenance : public QObject {
   void tablesWithoutRowId();
   void keyHoldingNulls();
   void invalidTableAndDatabase();
+  void captionsAreNotClipped();
 };
 
 void TestMaintenance::modes_data() {
@@ -596,6 +599,30 @@ void TestMaintenance::invalidTableAndDatabase() {
     QCOMPARE(f.DBGrid1->model()->columnCount(), 0);
     click(f.cmdExit);
   });
+}
+
+// The save, lookup and maintenance windows show their captions whole.
+void TestMaintenance::captionsAreNotClipped() {
+  MaintApp app;
+  QVERIFY(app.ok);
+  const auto shown = [](QDialog &d) {
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    const QStringList clipped = clippedCaptions(d);
+    QVERIFY2(clipped.isEmpty(), qPrintable(d.objectName() + ": " + clipped.join(", ")));
+  };
+  frmSave save(*app.prog);
+  save.load();
+  shown(save);
+  frmbarlookup lookup(*app.prog);
+  lookup.load();
+  shown(lookup);
+  bool maintained = false;
+  app.maintain("mnumodifyldb", [&](frm_lbl_types &f) {
+    maintained = true;
+    shown(f);
+  });
+  QVERIFY(maintained);
 }
 
 QTEST_MAIN(TestMaintenance)

@@ -8,6 +8,7 @@
 #include "merge_fixture.h"
 #include "platform/database.h"
 #include "platform/dialogs/common_dialog.h"
+#include "support/captions.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -57,6 +58,7 @@ class TestMergeSources : public QObject {
   void createTableAndUseIt();
   void createTableRefusals();
   void userMergesFileAndCounter();
+  void captionsAreNotClipped();
 };
 
 void TestMergeSources::loadShowsEarlierChoice() {
@@ -434,6 +436,41 @@ void TestMergeSources::userMergesFileAndCounter() {
   QVERIFY(app.main().update_serial_start(502));
   QCOMPARE(main->openRecordset(QStringLiteral("serial_tags")).field(QStringLiteral("start")).toDouble(), 502.0);
   QVERIFY(app.ui.boxes.isEmpty());
+}
+
+// Every merge dialog, in each of its option states, shows its captions whole.
+void TestMergeSources::captionsAreNotClipped() {
+  MergeApp app;
+  QVERIFY(app.ok);
+  app.text(QStringLiteral("1Name"));
+  const QString db = app.writeTable(QStringLiteral("m.mdb"), QStringLiteral("People"), {"Name"}, {{"Ann"}});
+  const auto shown = [](QDialog &d, const QString &state) {
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    const QStringList clipped = clippedCaptions(d);
+    QVERIFY2(clipped.isEmpty(), qPrintable(d.objectName() + state + ": " + clipped.join(", ")));
+  };
+  frm_merge_source source(*app.prog);
+  source.load();
+  click(source.opt_table);
+  shown(source, QStringLiteral(" (table)"));
+  click(source.opt_file);
+  shown(source, QStringLiteral(" (file)"));
+  frm_tab_sel tables(*app.prog, db);
+  tables.load();
+  shown(tables, {});
+  frm_map_flds map(*app.prog);
+  map.load();
+  shown(map, {});
+  frm_serial_source serial(*app.prog);
+  serial.load();
+  click(serial.opt_table);
+  shown(serial, QStringLiteral(" (counter)"));
+  click(serial.opt_file);
+  shown(serial, QStringLiteral(" (start value)"));
+  frmCreateMrgTable create(*app.prog);
+  create.load();
+  shown(create, {});
 }
 
 QTEST_MAIN(TestMergeSources)

@@ -17,6 +17,7 @@
 #include "platform/spin/spin_button.h"
 #include "printing/frmprintsetup.h"
 #include "printing/print_page.h"
+#include "support/captions.h"
 #include "support/decode.h"
 
 #include <QAction>
@@ -65,6 +66,7 @@ class TestPrinting : public QObject {
   void printSetupStops();
   void printSetupOkAndCancel_data();
   void printSetupOkAndCancel();
+  void captionsAreNotClipped();
 
  private:
   wysiwyg &w() { return app->main(); }
@@ -518,6 +520,16 @@ void TestPrinting::printSetupOkAndCancel() {
   QCOMPARE(pg.print_copies, int16_t(ok ? 2 : 1));
   QCOMPARE(pg.start_label, int16_t(ok ? 5 : 1));
   QCOMPARE(pg.multi_copy, int16_t(ok ? -1 : 0));
+}
+
+// The print setup dialog shows its captions whole.
+void TestPrinting::captionsAreNotClipped() {
+  frmPrintSetup f(*app->prog);
+  f.load();
+  f.QDialog::show();
+  QVERIFY(QTest::qWaitForWindowExposed(&f));
+  const QStringList clipped = clippedCaptions(f);
+  QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(", ")));
 }
 
 QTEST_MAIN(TestPrinting)
