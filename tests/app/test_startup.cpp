@@ -5,6 +5,7 @@
 #include "app/build_text.h"
 #include "app/page_surface.h"
 #include "app/splash.h"
+#include "dialogs/symbology.h"
 #include "platform/barcode/barcode.h"
 #include "platform/forms/frames.h"
 #include "support/captions.h"
@@ -561,6 +562,11 @@ void TestStartup::captionsAreNotClipped() {
   splash.close();
   wysiwyg &w = app.main();
   whole(w, QStringLiteral(" (design)"));
+  // The pointer over a barcode names its symbology in the top panel.
+  for (int n = 0; !barcode_type_name(n).isEmpty(); ++n) {
+    w.lblbarcodetype->setText(barcode_type_name(n));
+    whole(w, QStringLiteral(" (") + barcode_type_name(n) + QLatin1Char(')'));
+  }
   w.menuItem(QStringLiteral("mnutemplate1"))->trigger();
   QCOMPARE(app.prog->print.cur_page_type, int16_t(2));
   whole(w, QStringLiteral(" (template)"));
