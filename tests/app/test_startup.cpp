@@ -551,10 +551,8 @@ void TestStartup::captionsAreNotClipped() {
   app.env.writeIni(app.fullIni());
   QVERIFY(app.start());
   const auto whole = [](QWidget &w, const QString &state) {
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    const QStringList clipped = clippedCaptions(w);
-    QVERIFY2(clipped.isEmpty(), qPrintable(w.objectName() + state + ": " + clipped.join(", ")));
+    const QString problems = captionProblems(w, state);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
   };
   frmsplash splash(*app.prog);
   splash.Label1->setText(program_build_text());  // as its start-up shows it

@@ -823,9 +823,8 @@ void TestObjectDialogs::captionsAreNotClipped() {
   app.main().BarCode1.load(2).setText(QStringLiteral("ABC"));
   app.prog->design.edit_barcode = 2;
   const auto shown = [](QDialog &d) {
-    d.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&d));
-    QVERIFY2(clippedCaptions(d).isEmpty(), qPrintable(d.objectName() + ": " + clippedCaptions(d).join(", ")));
+    const QString problems = captionProblems(d);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
   };
   frmcode code(*app.prog);
   code.load();

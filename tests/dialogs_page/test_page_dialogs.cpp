@@ -822,9 +822,8 @@ void TestPageDialogs::captionsAreNotClipped() {
   Started app;
   QVERIFY(app.ok);
   const auto whole = [](QDialog &d, const QString &state) {
-    QVERIFY(QTest::qWaitForWindowExposed(&d));
-    const QStringList clipped = clippedCaptions(d);
-    QVERIFY2(clipped.isEmpty(), qPrintable(d.objectName() + state + ": " + clipped.join(", ")));
+    const QString problems = captionProblems(d, state);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
   };
   int shown = 0;
   pageSize(app, [&](frmpagesize &d) {

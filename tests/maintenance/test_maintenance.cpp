@@ -606,10 +606,8 @@ void TestMaintenance::captionsAreNotClipped() {
   MaintApp app;
   QVERIFY(app.ok);
   const auto shown = [](QDialog &d) {
-    d.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&d));
-    const QStringList clipped = clippedCaptions(d);
-    QVERIFY2(clipped.isEmpty(), qPrintable(d.objectName() + ": " + clipped.join(", ")));
+    const QString problems = captionProblems(d);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
   };
   frmSave save(*app.prog);
   save.load();

@@ -445,10 +445,8 @@ void TestMergeSources::captionsAreNotClipped() {
   app.text(QStringLiteral("1Name"));
   const QString db = app.writeTable(QStringLiteral("m.mdb"), QStringLiteral("People"), {"Name"}, {{"Ann"}});
   const auto shown = [](QDialog &d, const QString &state) {
-    d.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&d));
-    const QStringList clipped = clippedCaptions(d);
-    QVERIFY2(clipped.isEmpty(), qPrintable(d.objectName() + state + ": " + clipped.join(", ")));
+    const QString problems = captionProblems(d, state);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
   };
   frm_merge_source source(*app.prog);
   source.load();

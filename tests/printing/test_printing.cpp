@@ -526,10 +526,8 @@ void TestPrinting::printSetupOkAndCancel() {
 void TestPrinting::captionsAreNotClipped() {
   frmPrintSetup f(*app->prog);
   f.load();
-  f.QDialog::show();
-  QVERIFY(QTest::qWaitForWindowExposed(&f));
-  const QStringList clipped = clippedCaptions(f);
-  QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(", ")));
+  const QString problems = captionProblems(static_cast<QWidget &>(f));
+  QVERIFY2(problems.isEmpty(), qPrintable(problems));
 }
 
 QTEST_MAIN(TestPrinting)

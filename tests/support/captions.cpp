@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QTest>
 
 #include <algorithm>
 
@@ -47,4 +48,12 @@ QStringList clippedCaptions(const QWidget &window) {
     }
   }
   return out;
+}
+
+QString captionProblems(QWidget &window, const QString &state) {
+  if (!window.isVisible()) window.show();
+  const QString name = window.objectName() + state;
+  if (!QTest::qWaitForWindowExposed(&window)) return name + QStringLiteral(": not shown");
+  const QStringList clipped = clippedCaptions(window);
+  return clipped.isEmpty() ? QString() : name + QStringLiteral(": ") + clipped.join(QStringLiteral(", "));
 }
