@@ -41,6 +41,9 @@ void wysiwyg::object_drag_step(QWidget &w, float x, float y, bool hideAll) {
   const int16_t top = snap_to_grid(twips16(objTop(w) + (y - obj_grab_y) / 1440.0), dg.grid_y);
   setObjLeft(w, left / 1440.0);
   setObjTop(w, top / 1440.0);
+  // The left edge a resize keeps is where the user dragged the barcode, not where it was
+  // pressed: a later resize (a print filling it, its data reset) must not undo the drag.
+  if (pressed_barcode_ && pressed_barcode_.data() == &w) dg.bar_keep_left = static_cast<float>(objLeft(w));
   if (hideAll) {
     hidehandles();
   } else {
@@ -115,7 +118,9 @@ void wysiwyg::barcode_resized(int index) {
   // Only the barcode the user pressed last goes back to its left edge: others that resize
   // (opened, pasted, copied, merged) stay where they were put.
   platform::BarCode *b = BarCode1.get(index);
-  if (b && b == pressed_barcode_) setObjLeft(*b, dg.bar_keep_left);
+  // Kept as a Single: a left edge already there is left exact.
+  if (b && b == pressed_barcode_ && static_cast<float>(objLeft(*b)) != dg.bar_keep_left)
+    setObjLeft(*b, dg.bar_keep_left);
 }
 
 void wysiwyg::getcurrentattrib(int16_t index) {

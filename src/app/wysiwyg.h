@@ -213,6 +213,9 @@ class wysiwyg : public QMainWindow {
   void tmplt_cntrl_comp();
   int16_t func_add_data_field(const QString &name);
   void merge_reset_text();
+  // Takes every collected object's text as it stands now as the design text that
+  // merge_reset_text puts back: an edit since the collection is the user's design.
+  void capture_design_texts();
   // A collected entry's object, or nullptr when it is no longer on the page.
   platform::BarCode *collected_barcode(const merge_barcode_rec &entry) const;
   platform::XLabel *collected_text(const merge_text_rec &entry) const;
@@ -225,7 +228,12 @@ class wysiwyg : public QMainWindow {
   // Closes the merge text file (file 10) and the merge table's reader, if open.
   void close_merge_source();
   bool OpenSerialDataSource(double &start);
+  // Writes the counter row's next start only where the row still holds what this run last
+  // read or wrote; another run moved it: a message naming the counter, and false.
   bool update_serial_start(double start);
+  // Before the printer dialog of a run from a counter row: false (and the user told why)
+  // when the row cannot be written, so that nothing is printed whose numbers would be lost.
+  bool serial_counter_writable();
   std::shared_ptr<MergeRun> merge_run;
   // ---- end of merge and serial data ----
 

@@ -146,6 +146,17 @@ void wysiwyg::merge_reset_text() {
   }
 }
 
+void wysiwyg::capture_design_texts() {
+  for (int i = 1; i <= pg.merge_barcode_count; ++i) {
+    merge_barcode_rec &e = pg.merge_barcodes[i];
+    if (const platform::BarCode *b = collected_barcode(e)) e.orig_text = b->text();
+  }
+  for (int i = 1; i <= pg.merge_text_count; ++i) {
+    merge_text_rec &e = pg.merge_texts[i];
+    if (const platform::XLabel *x = collected_text(e)) e.orig_text = x->caption();
+  }
+}
+
 void wysiwyg::mnumdatasource_Click() {
   tmplt_cntrl_comp();
   frm_merge_source dlg(prog);

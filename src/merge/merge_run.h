@@ -19,4 +19,5 @@ struct MergeRun {
 
   QString serial_database;
   qint64 serial_row = -1;  // rowid of the counter row, -1 when none is open
+  double serial_value = 0;  // the start this run last read from the row or wrote to it
 };

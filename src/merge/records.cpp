@@ -6,6 +6,8 @@
 #include "platform/database.h"
 #include "shared/numtext.h"
 
+#include <QFileInfo>
+
 namespace {
 
 constexpr int32_t kNoCurrentRecord = 3021;
@@ -16,6 +18,9 @@ QString value_text(const QVariant &v) {
   if (v.isNull()) return QString();
   return v.toString();
 }
+
+// A counter row's start as a number: read as text, an empty or non-numeric text is 0.
+double counter_start(const QVariant &v) { return val(value_text(v)); }
 
 }  // namespace
 
@@ -159,9 +164,10 @@ bool wysiwyg::OpenSerialDataSource(double &start) {
     if (rs.eof())
       throw platform::RuntimeError(kNoCurrentRecord,
                                    QStringLiteral("There is no serial counter named %1.").arg(pg.serial_tag));
-    start = val(value_text(rs.field(QStringLiteral("start"))));
+    start = counter_start(rs.field(QStringLiteral("start")));
     merge_run->serial_database = dataserial->DatabaseName;
     merge_run->serial_row = rs.field(QStringLiteral("counter_row")).toLongLong();
+    merge_run->serial_value = start;
     opened = true;
   });
   return opened;
@@ -170,17 +176,59 @@ bool wysiwyg::OpenSerialDataSource(double &start) {
 bool wysiwyg::update_serial_start(double start) {
   if (!pg.has_serial || pg.serial_kind != 1) return false;
   bool written = false;
+  bool moved = false;
   // A failure is reported: otherwise the next run would print the same numbers again.
   trap(QStringLiteral("update_serial_start"))([&] {
     if (merge_run->serial_row < 0)
       throw platform::RuntimeError(kNoCurrentRecord, QStringLiteral("No serial counter is open."));
+    if (start == merge_run->serial_value) {
+      written = true;  // the row holds it already
+      return;
+    }
+    // Read and written under the file's write lock: another run cannot slip in between.
     auto db = platform::Database::open(merge_run->serial_database);
-    const int changed =
-        db->execute(QStringLiteral("UPDATE serial_tags SET start = ? WHERE rowid = ?"), {start, merge_run->serial_row});
-    if (changed != 1)
+    platform::Transaction write(db);
+    platform::Recordset rs =
+        db->openRecordset(QStringLiteral("SELECT start FROM serial_tags WHERE rowid = ?"), {merge_run->serial_row});
+    if (rs.eof())
       throw platform::RuntimeError(kNoCurrentRecord,
                                    QStringLiteral("The serial counter %1 is no longer there.").arg(pg.serial_tag));
+    if (counter_start(rs.field(QStringLiteral("start"))) != merge_run->serial_value) {
+      moved = true;
+      return;
+    }
+    db->execute(QStringLiteral("UPDATE serial_tags SET start = ? WHERE rowid = ?"), {start, merge_run->serial_row});
+    write.commit();
+    merge_run->serial_value = start;
     written = true;
   });
+  if (moved)
+    prog.ui.msgBox(QStringLiteral("The serial counter \"%1\" was changed by another print run. Printing stopped so "
+                                  "that no number is printed twice.")
+                       .arg(pg.serial_tag),
+                   platform::mb::OKOnly);
   return written;
+}
+
+bool wysiwyg::serial_counter_writable() {
+  if (!pg.has_serial || pg.serial_kind != 1) return true;
+  QString why;
+  try {
+    // The row's own value written back and rolled back: the file, its folder and the
+    // engine all have their say.
+    auto db = platform::Database::open(dg.def_database);
+    const platform::Transaction trial(db);
+    db->execute(QStringLiteral("UPDATE serial_tags SET start = start WHERE name = ?"), {pg.serial_tag});
+  } catch (const platform::RuntimeError &e) {
+    why = e.text();
+  }
+  // A missing row or file is the opening's to report, after the printer dialog.
+  if (why.isEmpty() || !QFileInfo::exists(dg.def_database)) return true;
+  const bool readOnly = why.contains(QLatin1String("readonly"), Qt::CaseInsensitive) ||
+                        why.contains(QLatin1String("read-only"), Qt::CaseInsensitive);
+  prog.ui.msgBox(QStringLiteral("The serial counter \"%1\" cannot be saved (%2), so no labels were printed.")
+                     .arg(pg.serial_tag,
+                          readOnly ? QStringLiteral("the database %1 is read-only").arg(dg.def_database) : why),
+                 platform::mb::OKOnly);
+  return false;
 }

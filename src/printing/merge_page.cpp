@@ -105,6 +105,8 @@ void merge_page(Program &prog) {
     prog.ui.msgBox(QStringLiteral("The starting label is beyond the last label on the page"), platform::mb::OKOnly);
     return;
   }
+  // Numbers that could not be stored would be printed again by the next run.
+  if (!w.serial_counter_writable()) return;
 
   if (!printer_dialog(prog, report)) return;
   platform::Printer &printer = w.printer();
@@ -254,7 +256,7 @@ void merge_page(Program &prog) {
         if (!text || !shown(*text)) return;
         if (text->fontName() == QLatin1String("MS Sans Serif")) text->setFontName(QStringLiteral("ARIAL"));
         double xoffset = 0, yoffset = 0;
-        setup_rotext(prog, text->alignmentH(), text->alignmentV(), xoffset, yoffset, i);
+        setup_rotext(prog, text->alignmentH(), text->alignmentV(), xoffset, yoffset, i, false);
         platform::RoText &ro = *w.RoText1;
         ro.setPrintTop(w.objTop(*text) + dy + yoffset);
         ro.setPrintLeft(w.objLeft(*text) + dx + xoffset);

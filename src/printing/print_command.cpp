@@ -13,6 +13,7 @@ platform::Printer &wysiwyg::printer() {
 }
 
 void wysiwyg::cmdprint_Click() {
+  if (busy_depth) return;  // a print, a save or an open is running
   const ErrorTrap t = trap(QStringLiteral("cmdprint_Click"));
   if (pg.cur_page_type == 1) {
     t([&] { print_page(prog); });
@@ -24,6 +25,12 @@ void wysiwyg::cmdprint_Click() {
     pg.has_serial = 0;
     tmplt_cntrl_comp();
   }
+  // The texts as the user left them are the design, whatever way the print ends.
+  capture_design_texts();
+  struct DesignTexts {
+    ~DesignTexts() { w.merge_reset_text(); }
+    wysiwyg &w;
+  } const restore{*this};
   if (!pg.has_merge && !pg.has_serial && !pg.multi_copy) {
     prog.ui.msgBox(QStringLiteral("No merge or serial forms to print"), platform::mb::OKOnly);
     return;
@@ -62,11 +69,8 @@ void wysiwyg::cmdprint_Click() {
     ~PageType() { pg.cur_page_type = 2; }
     print_globals &pg;
   };
-  {
-    const PageType printing(pg);
-    t([&] { merge_page(prog); });
-  }
-  merge_reset_text();
+  const PageType printing(pg);
+  t([&] { merge_page(prog); });
 }
 
 void wysiwyg::mnuTempPrintSetup_Click() {

@@ -1,5 +1,6 @@
 #include "printing/print_page.h"
 
+#include "app/busy.h"
 #include "app/wysiwyg.h"
 #include "platform/barcode/barcode.h"
 #include "platform/controls/rotext.h"
@@ -53,7 +54,8 @@ bool printer_dialog(Program &prog, const std::function<void(int32_t, const QStri
   return true;
 }
 
-void setup_rotext(Program &prog, int alignh, int alignv, double &xoffset, double &yoffset, int index) {
+void setup_rotext(Program &prog, int alignh, int alignv, double &xoffset, double &yoffset, int index,
+                  bool letEvents) {
   wysiwyg &w = *prog.main;
   platform::XLabel &text = w.text1[index];
   platform::RoText &ro = *w.RoText1;
@@ -71,8 +73,7 @@ void setup_rotext(Program &prog, int alignh, int alignv, double &xoffset, double
   ro.setPrintWidth(bw);
   ro.setPrintHeight(bh);
   ro.refresh();
-  // A template print lets events run once per label, and only there.
-  if (w.busy_depth == 0) prog.ui.doEvents();
+  if (letEvents) prog.ui.doEvents();
 
   // The caption's extent on the page, turned by its angle.
   const QSizeF size = platform::XLabel::textSizeTwips(ro.font(), ro.caption()) / 1440.0;
@@ -104,6 +105,9 @@ void print_page(Program &prog) {
     return;
   }
   prog.ui.setMousePointer(platform::PointerHourglass);
+  // Events run once per text: a second print, a save or a tool pressed meanwhile is thrown
+  // away, never run inside this one.
+  const BusyScope busy(w, BusyScope::Escape::Passes);
 
   t([&] {
     printer.ScaleMode = 1;
