@@ -67,6 +67,7 @@ class TestPrinting : public QObject {
   void printSetupOkAndCancel_data();
   void printSetupOkAndCancel();
   void captionsAreNotClipped();
+  void inputRefusedWhilePrinting();
 
  private:
   wysiwyg &w() { return app->main(); }
@@ -528,6 +529,49 @@ void TestPrinting::captionsAreNotClipped() {
   f.load();
   const QString problems = captionProblems(static_cast<QWidget &>(f));
   QVERIFY2(problems.isEmpty(), qPrintable(problems));
+}
+
+void TestPrinting::inputRefusedWhilePrinting() {
+  // A user drags a barcode, prints, and clicks Print, Clear Page, a tool and Save while the
+  // page prints: nothing of that runs inside the print, and the page stays as designed.
+  platform::BarCode &b = addBarcode(QStringLiteral("KEEP1"), 0, 1, 1);
+  platform::XLabel &t = addText(QStringLiteral("Text"), 1, 2, 1.5, 0.3);
+  app->ui.modalsShown.clear();
+  QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(4, 4));
+  QMouseEvent move(QEvent::MouseMove, QPointF(4 + 96, 4), b.mapToGlobal(QPointF(4 + 96, 4)), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&b, &move);
+  QTest::mouseRelease(&b, Qt::LeftButton, {}, QPoint(4, 4));
+  QVERIFY(w().objLeft(b) > 1.9);
+  const auto place = [&](const QWidget &o) {
+    return QStringList{QString::number(w().objLeft(o), 'g', 17), QString::number(w().objTop(o), 'g', 17),
+                       QString::number(w().objWidth(o), 'g', 17), QString::number(w().objHeight(o), 'g', 17)};
+  };
+  const auto design = [&] { return place(b) + place(t) + QStringList{b.text(), t.caption()}; };
+  const QStringList designed = design();
+
+  for (QWidget *button : {static_cast<QWidget *>(w().cmdprint), static_cast<QWidget *>(w().cmdclearpage),
+                          static_cast<QWidget *>(w().cmdbarcode), static_cast<QWidget *>(w().cmdsave)}) {
+    // Queued now, taken while the page prints.
+    QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonPress, QPointF(3, 3), QPointF(3, 3),
+                                                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(3, 3), QPointF(3, 3),
+                                                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+  }
+  acceptPrintDialog();
+  acceptPrintDialog();  // a second print would take this
+  filePrint();
+  QCoreApplication::processEvents();  // nothing refused comes back after the print
+
+  QCOMPARE(app->ui.commonDialogsShown.size(), 1);
+  QCOMPARE(printer().documents.size(), 1);
+  QVERIFY2(app->ui.boxes.isEmpty(), qPrintable(app->ui.texts().join(QLatin1Char('|'))));
+  QVERIFY(app->ui.modalsShown.isEmpty());
+  QCOMPARE(w().busy_depth, 0);
+  QCOMPARE(design(), designed);
+  // Input is taken again.
+  QTest::mouseClick(w().cmdclearpage, Qt::LeftButton);
+  QCOMPARE(app->ui.texts(), QStringList{QStringLiteral("Are you sure you wish to clear the page")});
 }
 
 QTEST_MAIN(TestPrinting)

@@ -6,6 +6,8 @@
 
 #include "../printing/print_support.h"
 #include "app/page_surface.h"
+#include "dialogs/frmbarprop.h"
+#include "dialogs/frmtxtprop.h"
 #include "merge/merge_run.h"
 #include "platform/barcode/barcode.h"
 #include "platform/controls/xlabel.h"
@@ -19,14 +21,22 @@
 #include <QAction>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QListWidget>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTimer>
+#include <QtEndian>
 #include <QtTest>
 
 #include <zbar.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -78,6 +88,13 @@ class TestTemplatePrinting : public QObject {
   void sheetThatCannotBeginStopsTheRun();
   void hundredRecordsToPdf();
   void killedRunLeavesNoHalfFile();
+  void everyRoadKeepsTheDesign_data();
+  void everyRoadKeepsTheDesign();
+  void runsSharingACounterNeverRepeat();
+  void twoProgramsRaceOnOneCounter();
+  void counterRaceWorker();
+  void readOnlyDatabase_data();
+  void readOnlyDatabase();
 
  private:
   wysiwyg &w() { return app->main(); }
@@ -87,6 +104,11 @@ class TestTemplatePrinting : public QObject {
   QStringList labelCodes(const QImage &page);
   QList<State> states();
   platform::BarCode &idBarcode(const QString &tag = QStringLiteral("1id"), double dx = 0.1, double dy = 0.1);
+  // Every barcode and text of the page: shown, inches, text; then the field tables' state
+  // and the page type.
+  QStringList design();
+  // The numbers printed on the documents that were handed over.
+  QStringList printedNumbers();
 
   std::unique_ptr<TemplateApp> app;
 };
@@ -124,6 +146,34 @@ QStringList TestTemplatePrinting::labelCodes(const QImage &page) {
     codes << found.join(QLatin1Char('|'));
   }
   return codes;
+}
+
+QStringList TestTemplatePrinting::design() {
+  const auto num = [](double v) { return QString::number(v, 'g', 17); };
+  const auto place = [&](const QWidget &o) {
+    return QStringList{num(w().objLeft(o)), num(w().objTop(o)), num(w().objWidth(o)), num(w().objHeight(o))}.join(
+        QLatin1Char(' '));
+  };
+  QStringList d;
+  for (int i = 2; i < app->prog->design.next_barcode; ++i)
+    if (const platform::BarCode *b = w().BarCode1.get(i))
+      d << QStringLiteral("barcode %1 %2 %3 %4").arg(i).arg(shown(*b)).arg(place(*b), b->text());
+  for (int i = 2; i < app->prog->design.next_text; ++i)
+    if (const platform::XLabel *x = w().text1.get(i))
+      d << QStringLiteral("text %1 %2 %3 %4").arg(i).arg(shown(*x)).arg(place(*x), x->caption());
+  d << QStringLiteral("dirty %1 page type %2").arg(app->pg().fields_dirty).arg(app->pg().cur_page_type);
+  return d;
+}
+
+QStringList TestTemplatePrinting::printedNumbers() {
+  QStringList numbers;
+  for (const ImagePrinter::Document &d : printer().documents) {
+    if (d.state != State::Ended) continue;
+    for (const QImage &page : d.pages)
+      for (const QString &c : labelCodes(page))
+        if (!c.isEmpty()) numbers << c;
+  }
+  return numbers;
 }
 
 QList<State> TestTemplatePrinting::states() {
@@ -494,6 +544,252 @@ void TestTemplatePrinting::killedRunLeavesNoHalfFile() {
     for (int i = 0; i < numbers.size(); ++i) QCOMPARE(numbers[i], i + 1);
   }
 #endif
+}
+
+namespace {
+
+// A press, a move with the left button down and a release: real mouse events on the object.
+void dragBy(QWidget &object, QPoint by) {
+  const QPoint from(4, 4), to = from + by;
+  QTest::mousePress(&object, Qt::LeftButton, {}, from);
+  QMouseEvent move(QEvent::MouseMove, QPointF(to), object.mapToGlobal(QPointF(to)), Qt::NoButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QCoreApplication::sendEvent(&object, &move);
+  QTest::mouseRelease(&object, Qt::LeftButton, {}, from);
+}
+
+void rightPress(QWidget &object) {
+  QTest::mousePress(&object, Qt::RightButton, {}, QPoint(4, 4));
+  QTest::mouseRelease(&object, Qt::RightButton, {}, QPoint(4, 4));
+}
+
+}  // namespace
+
+void TestTemplatePrinting::everyRoadKeepsTheDesign_data() {
+  QTest::addColumn<QString>("road");
+  QTest::addColumn<int>("advance");  // how far each print moves the counter on
+  QTest::newRow("finished") << "finished" << 2;
+  QTest::newRow("Esc on the second sheet") << "Esc" << 2;
+  QTest::newRow("refused value") << "refused" << 1;
+  QTest::newRow("merge source cancelled") << "merge cancel" << 0;
+  QTest::newRow("mapping cancelled") << "mapping cancel" << 0;
+  QTest::newRow("serial source cancelled") << "serial cancel" << 0;
+  QTest::newRow("printer dialog cancelled") << "printer cancel" << 0;
+  QTest::newRow("starting label beyond the sheet") << "beyond" << 0;
+  QTest::newRow("printer error") << "printer error" << 0;
+}
+
+void TestTemplatePrinting::everyRoadKeepsTheDesign() {
+  // A user prints a template, edits it (Text Properties, Barcode Properties, a drag), and
+  // prints again on the same road: after each print the page is what the user designed.
+  QFETCH(QString, road);
+  QFETCH(int, advance);
+  platform::BarCode &id =
+      app->barcode(QStringLiteral("1id"), 14, QStringLiteral("12345678"), app->x0() + 0.1, app->y0() + 0.1);
+  id.setScaleNarrowBarWidth(15);
+  platform::BarCode &serial = idBarcode(QStringLiteral("2"), 0.1, 0.55);
+  platform::XLabel &hello = app->text(QStringLiteral("3"), QStringLiteral("Hello"), app->x0() + 1.5, app->y0() + 0.1,
+                                      1, 0.25);
+  const QString file = app->writeMergeFile(
+      QStringLiteral("r.txt"), QStringLiteral("id"),
+      road == QLatin1String("refused") ? QStringList{QStringLiteral("1234"), QStringLiteral("12X4")}
+                                       : QStringList{QStringLiteral("1234"), QStringLiteral("5678")});
+  app->addCounter(QStringLiteral("BOX"), 100);
+  if (road == QLatin1String("beyond")) app->pg().start_label = 31;
+  if (road == QLatin1String("Esc")) app->pg().start_label = 30;
+  w().tmplt_cntrl_comp();  // collected before, so that every print below starts clean
+
+  const auto print = [&](bool first) {
+    if (first && road != QLatin1String("merge cancel")) app->answerMergeFile(file);
+    if (road != QLatin1String("merge cancel") && road != QLatin1String("mapping cancel")) app->answerMapping();
+    if (first && road != QLatin1String("serial cancel")) app->answerSerialCounter(QStringLiteral("BOX"), 10);
+    if (road != QLatin1String("printer cancel")) app->answerPrinter();
+    printer().failBegin = road == QLatin1String("printer error") ? int(printer().documents.size()) + 1 : 0;
+    printer().onBegin = [&](int n) {
+      if (road == QLatin1String("Esc") && n % 2 == 0)  // each print's second sheet
+        QCoreApplication::postEvent(&w(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    };
+    const QVariant before = app->counterStart(QStringLiteral("BOX"));
+    const QStringList designed = design();
+    app->filePrint();
+    QCOMPARE(design(), designed);
+    QCOMPARE(app->counterStart(QStringLiteral("BOX")).toDouble(), before.toDouble() + advance);
+  };
+  print(true);
+  if (QTest::currentTestFailed()) return;
+
+  app->ui.onModal(QStringLiteral("frmtxtprop"), [](QDialog &d) {
+    auto &f = static_cast<frmtxtprop &>(d);
+    f.txt_text->setPlainText(QStringLiteral("Goodbye"));
+    QTest::mouseClick(f.Command1, Qt::LeftButton);
+  });
+  rightPress(hello);
+  app->ui.onModal(QStringLiteral("frmbarprop"), [](QDialog &d) {
+    auto &f = static_cast<frmbarprop &>(d);
+    f.barcodecode->setText(QStringLiteral("EDITED"));
+    QTest::mouseClick(f.Command1, Qt::LeftButton);
+  });
+  rightPress(serial);
+  const double left = w().objLeft(id);
+  dragBy(id, QPoint(96, 0));  // an inch to the right
+  QVERIFY2(std::abs(w().objLeft(id) - left - 1) < 0.1, qPrintable(QString::number(w().objLeft(id) - left)));
+  QCOMPARE(hello.caption(), QStringLiteral("Goodbye"));
+  QCOMPARE(serial.text(), QStringLiteral("EDITED"));
+  QVERIFY(!app->pg().fields_dirty);  // none of these edits changed a binding
+
+  print(false);
+}
+
+namespace {
+const QString kCounterMoved = QStringLiteral(
+    "The serial counter \"BOX\" was changed by another print run. Printing stopped so that no number is printed "
+    "twice.");
+}
+
+void TestTemplatePrinting::runsSharingACounterNeverRepeat() {
+  // Another run, through its own connection to the file, takes 100 to 129 while this run
+  // prints its first sheet from the same start: that sheet is never handed over.
+  idBarcode(QStringLiteral("2"));
+  app->addCounter(QStringLiteral("BOX"), 100);
+  app->answerSerialCounter(QStringLiteral("BOX"), 45);
+  app->answerPrinter();
+  {
+    QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other run"));
+    other.setDatabaseName(app->env.databasePath());
+    QVERIFY(other.open());
+  }
+  printer().onBegin = [&](int n) {
+    if (n != 1) return;
+    // Once this run has read the row: at the first label.
+    QTimer::singleShot(0, [] {
+      QSqlQuery q(QSqlDatabase::database(QStringLiteral("other run")));
+      QVERIFY(q.exec(QStringLiteral("UPDATE serial_tags SET start = 130 WHERE name = 'BOX'")));
+    });
+  };
+  app->filePrint();
+  QSqlDatabase::removeDatabase(QStringLiteral("other run"));
+  QCOMPARE(app->ui.texts(), QStringList{kCounterMoved});
+  QCOMPARE(states(), (QList<State>{State::Withheld, State::Killed}));
+  QCOMPARE(app->counterStart(QStringLiteral("BOX")).toDouble(), 130.0);
+  QVERIFY(w().statusText().isEmpty());
+
+  // The next run starts where the other one left the row, and moves it on.
+  app->ui.boxes.clear();
+  printer().onBegin = nullptr;
+  app->answerPrinter();
+  app->filePrint();
+  QVERIFY2(app->ui.boxes.isEmpty(), qPrintable(app->ui.texts().join(QLatin1Char('|'))));
+  QStringList expected;
+  for (int i = 130; i < 175; ++i) expected << QString::number(i);
+  QCOMPARE(printedNumbers(), expected);
+  QCOMPARE(app->counterStart(QStringLiteral("BOX")).toDouble(), 175.0);
+}
+
+void TestTemplatePrinting::counterRaceWorker() {
+  // One of the two programs of twoProgramsRaceOnOneCounter; skipped in a plain run.
+  const QString db = qEnvironmentVariable("ZORBEL_RACE_DB");
+  if (db.isEmpty()) QSKIP("run by twoProgramsRaceOnOneCounter");
+  app->prog->design.def_database = db;
+  idBarcode(QStringLiteral("2"));
+  app->answerSerialCounter(QStringLiteral("BOX"), 45);
+  app->answerPrinter();
+  // Both programs start printing together.
+  const QString go = qEnvironmentVariable("ZORBEL_RACE_GO");
+  QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(go), 60000);
+  app->filePrint();
+  QFile out(qEnvironmentVariable("ZORBEL_RACE_OUT"));
+  QVERIFY(out.open(QIODevice::WriteOnly));
+  out.write((printedNumbers().join(QLatin1Char(' ')) + QLatin1Char('\n') + app->ui.texts().join(QLatin1Char('|')))
+                .toUtf8());
+}
+
+void TestTemplatePrinting::twoProgramsRaceOnOneCounter() {
+  // Two programs print 45 serial labels each from the counter row of one database file.
+  const QString db = app->env.path(QStringLiteral("shared.mdb"));
+  QVERIFY(QFile::copy(app->env.databasePath(), db));
+  platform::Database::open(db)->execute(
+      QStringLiteral("INSERT INTO serial_tags (name, description, start) VALUES ('BOX', '', 100)"), {});
+  const QString go = app->env.path(QStringLiteral("go"));
+  std::array<QProcess, 2> runs;
+  for (int i = 0; i < 2; ++i) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ZORBEL_RACE_DB"), db);
+    env.insert(QStringLiteral("ZORBEL_RACE_GO"), go);
+    env.insert(QStringLiteral("ZORBEL_RACE_OUT"), app->env.path(QStringLiteral("run%1.txt").arg(i)));
+    runs[size_t(i)].setProcessEnvironment(env);
+    runs[size_t(i)].setProcessChannelMode(QProcess::ForwardedChannels);
+    runs[size_t(i)].start(QCoreApplication::applicationFilePath(), {QStringLiteral("counterRaceWorker")});
+    QVERIFY(runs[size_t(i)].waitForStarted());
+  }
+  QFile(go).open(QIODevice::WriteOnly);
+  QStringList all;
+  for (int i = 0; i < 2; ++i) {
+    QVERIFY(runs[size_t(i)].waitForFinished(120000));
+    QCOMPARE(runs[size_t(i)].exitCode(), 0);
+    QFile f(app->env.path(QStringLiteral("run%1.txt").arg(i)));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    const QStringList numbers = lines.value(0).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QString messages = lines.value(1);
+    // Each run printed its 45 numbers, or stopped with the message before printing one twice.
+    QVERIFY2(numbers.size() == 45 ? messages.isEmpty() : messages == kCounterMoved,
+             qPrintable(QStringLiteral("run %1: %2 numbers, \"%3\"").arg(i).arg(numbers.size()).arg(messages)));
+    qInfo("run %d: %d numbers from %s%s", i, int(numbers.size()), qPrintable(numbers.value(0, QStringLiteral("-"))),
+          messages.isEmpty() ? "" : ", stopped with the message");
+    all << numbers;
+  }
+  QCOMPARE(QSet<QString>(all.begin(), all.end()).size(), all.size());  // no number on both
+  QVERIFY(all.size() >= 45);
+  const double stored = platform::Database::open(db)
+                            ->openRecordset(QStringLiteral("SELECT start FROM serial_tags WHERE name = 'BOX'"))
+                            .field(QStringLiteral("start"))
+                            .toDouble();
+  QCOMPARE(stored, 100.0 + all.size());
+}
+
+void TestTemplatePrinting::readOnlyDatabase_data() {
+  QTest::addColumn<QString>("road");
+  QTest::newRow("serial counter") << "counter";
+  QTest::newRow("manual serial") << "manual";
+  QTest::newRow("label page") << "label page";
+}
+
+void TestTemplatePrinting::readOnlyDatabase() {
+  // A main database the program may read but not write (the engine's own read-only mark).
+  QFETCH(QString, road);
+  idBarcode(QStringLiteral("2"));
+  app->addCounter(QStringLiteral("BOX"), 100);
+  {
+    QFile f(app->env.databasePath());
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    f.seek(18);
+    f.write("\x03", 1);  // write version 3: readers only
+    // A changed file, as another program's write leaves it: open connections read it anew.
+    f.seek(24);
+    const QByteArray changes = f.read(4);
+    const quint32 n = qFromBigEndian<quint32>(changes.constData()) + 1;
+    f.seek(24);
+    char bytes[4];
+    qToBigEndian(n, bytes);
+    f.write(bytes, 4);
+  }
+  if (road == QLatin1String("counter")) app->answerSerialCounter(QStringLiteral("BOX"), 3);
+  if (road == QLatin1String("manual")) app->answerSerialManual(1, 3);
+  if (road == QLatin1String("label page")) app->pg().cur_page_type = 1;
+  app->answerPrinter();
+  app->filePrint();
+  if (road == QLatin1String("counter")) {
+    QCOMPARE(app->ui.texts(), QStringList{QStringLiteral("The serial counter \"BOX\" cannot be saved (the database %1 "
+                                                         "is read-only), so no labels were printed.")
+                                              .arg(app->prog->design.def_database)});
+    QVERIFY(app->ui.commonDialogsShown.isEmpty());  // told before the printer dialog
+    QVERIFY(printer().documents.isEmpty());
+    QCOMPARE(app->counterStart(QStringLiteral("BOX")).toDouble(), 100.0);
+    return;
+  }
+  QVERIFY2(app->ui.boxes.isEmpty(), qPrintable(app->ui.texts().join(QLatin1Char('|'))));
+  QCOMPARE(states(), QList<State>{State::Ended});
+  QCOMPARE(printedNumbers().size(), road == QLatin1String("manual") ? 3 : 1);
 }
 
 QTEST_MAIN(TestTemplatePrinting)
