@@ -18,6 +18,6 @@ struct MergeRun {
   QSet<int> reported;  // template fields whose mapping was reported as unusable
 
   QString serial_database;
-  qint64 serial_row = -1;  // rowid of the counter row, -1 when none is open
+  qint64 serial_row = -1;   // rowid of the counter row, -1 when none is open
   double serial_value = 0;  // the start this run last read from the row or wrote to it
 };

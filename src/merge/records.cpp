@@ -226,9 +226,9 @@ bool wysiwyg::serial_counter_writable() {
   if (why.isEmpty() || !QFileInfo::exists(dg.def_database)) return true;
   const bool readOnly = why.contains(QLatin1String("readonly"), Qt::CaseInsensitive) ||
                         why.contains(QLatin1String("read-only"), Qt::CaseInsensitive);
-  prog.ui.msgBox(QStringLiteral("The serial counter \"%1\" cannot be saved (%2), so no labels were printed.")
-                     .arg(pg.serial_tag,
-                          readOnly ? QStringLiteral("the database %1 is read-only").arg(dg.def_database) : why),
-                 platform::mb::OKOnly);
+  prog.ui.msgBox(
+      QStringLiteral("The serial counter \"%1\" cannot be saved (%2), so no labels were printed.")
+          .arg(pg.serial_tag, readOnly ? QStringLiteral("the database %1 is read-only").arg(dg.def_database) : why),
+      platform::mb::OKOnly);
   return false;
 }

@@ -54,8 +54,7 @@ bool printer_dialog(Program &prog, const std::function<void(int32_t, const QStri
   return true;
 }
 
-void setup_rotext(Program &prog, int alignh, int alignv, double &xoffset, double &yoffset, int index,
-                  bool letEvents) {
+void setup_rotext(Program &prog, int alignh, int alignv, double &xoffset, double &yoffset, int index, bool letEvents) {
   wysiwyg &w = *prog.main;
   platform::XLabel &text = w.text1[index];
   platform::RoText &ro = *w.RoText1;

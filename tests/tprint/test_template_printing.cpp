@@ -22,10 +22,10 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -588,12 +588,12 @@ void TestTemplatePrinting::everyRoadKeepsTheDesign() {
       app->barcode(QStringLiteral("1id"), 14, QStringLiteral("12345678"), app->x0() + 0.1, app->y0() + 0.1);
   id.setScaleNarrowBarWidth(15);
   platform::BarCode &serial = idBarcode(QStringLiteral("2"), 0.1, 0.55);
-  platform::XLabel &hello = app->text(QStringLiteral("3"), QStringLiteral("Hello"), app->x0() + 1.5, app->y0() + 0.1,
-                                      1, 0.25);
-  const QString file = app->writeMergeFile(
-      QStringLiteral("r.txt"), QStringLiteral("id"),
-      road == QLatin1String("refused") ? QStringList{QStringLiteral("1234"), QStringLiteral("12X4")}
-                                       : QStringList{QStringLiteral("1234"), QStringLiteral("5678")});
+  platform::XLabel &hello =
+      app->text(QStringLiteral("3"), QStringLiteral("Hello"), app->x0() + 1.5, app->y0() + 0.1, 1, 0.25);
+  const QString file = app->writeMergeFile(QStringLiteral("r.txt"), QStringLiteral("id"),
+                                           road == QLatin1String("refused")
+                                               ? QStringList{QStringLiteral("1234"), QStringLiteral("12X4")}
+                                               : QStringList{QStringLiteral("1234"), QStringLiteral("5678")});
   app->addCounter(QStringLiteral("BOX"), 100);
   if (road == QLatin1String("beyond")) app->pg().start_label = 31;
   if (road == QLatin1String("Esc")) app->pg().start_label = 30;
@@ -699,8 +699,8 @@ void TestTemplatePrinting::counterRaceWorker() {
   app->filePrint();
   QFile out(qEnvironmentVariable("ZORBEL_RACE_OUT"));
   QVERIFY(out.open(QIODevice::WriteOnly));
-  out.write((printedNumbers().join(QLatin1Char(' ')) + QLatin1Char('\n') + app->ui.texts().join(QLatin1Char('|')))
-                .toUtf8());
+  out.write(
+      (printedNumbers().join(QLatin1Char(' ')) + QLatin1Char('\n') + app->ui.texts().join(QLatin1Char('|'))).toUtf8());
 }
 
 void TestTemplatePrinting::twoProgramsRaceOnOneCounter() {
