@@ -3,10 +3,14 @@
 #include "app/wysiwyg.h"
 
 #include "platform/forms/frames.h"
+#include "shared/message_value.h"
 #include "shared/numtext.h"
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 
 #include <tuple>
 
@@ -25,6 +29,13 @@ constexpr char BuiltInPageSize[] = "1";
 QString missingKeyMessage(const QString &firstLine) {
   return firstLine + QLatin1Char('\r') +
          QStringLiteral(" to correct this problem select setup program default from the main menu");
+}
+
+// Why a database could not be read, in the engine's words where it gave some.
+QString failure_reason(const platform::RuntimeError &e) { return e.reason().isEmpty() ? e.text() : e.reason(); }
+
+QString stock_source(const QString &database, const QString &reason) {
+  return QDir::toNativeSeparators(database) + QStringLiteral(" (") + reason + QLatin1Char(')');
 }
 
 QString defaultKeyMessage(const QString &key) {
@@ -176,7 +187,7 @@ void wysiwyg::get_ini_defaults() {
   const auto replace = [&](const char *key, QString &value, const char *why, const char *builtin) {
     if (!(trim_blanks(value).isEmpty() && missing.contains(QLatin1String(key))))
       unusable << QStringLiteral("%1=%2 %3; %4 is used")
-                      .arg(QLatin1String(key), value, QLatin1String(why), QLatin1String(builtin));
+                      .arg(QLatin1String(key), message_value(value), QLatin1String(why), QLatin1String(builtin));
     value = QString::fromLatin1(builtin);
   };
   t([&] {
@@ -243,7 +254,49 @@ void wysiwyg::set_defaults() {
   }
 }
 
-void wysiwyg::try_reinit() {
+void wysiwyg::try_reinit(const platform::RuntimeError &failure) {
+  Reinit r;
+  r.database = dg.def_database;
+  r.reason = failure_reason(failure);
+  // The user's own file is kept before the built-in values replace it.
+  QFile file(prog.ini.path());
+  if (file.open(QIODevice::ReadOnly)) {
+    r.settings = file.readAll();
+    r.hadSettings = true;
+    file.close();
+    QSaveFile backup(prog.ini.path() + QStringLiteral(".bak"));
+    if (backup.open(QIODevice::WriteOnly) && backup.write(r.settings) == r.settings.size() && backup.commit())
+      r.backup = backup.fileName();
+  }
+  reinit = r;
   setup_hard_defaults();
   pointAllDataControls(dg.def_database);
+}
+
+void wysiwyg::report_reinit() {
+  if (!reinit) return;
+  QString text = QStringLiteral("The label stock could not be read from ") + stock_source(reinit->database, reinit->reason) +
+                 QStringLiteral(". Zorbel starts with its built-in settings");
+  text += reinit->backup.isEmpty()
+              ? QStringLiteral(".")
+              : QStringLiteral("; your settings were kept in %1.").arg(QDir::toNativeSeparators(reinit->backup));
+  reinit.reset();
+  prog.ui.msgBox(text, platform::mb::OKOnly | platform::mb::Exclamation);
+}
+
+QString wysiwyg::reinit_failed(const platform::RuntimeError &failure) {
+  const Reinit r = reinit.value_or(Reinit{});
+  reinit.reset();
+  // The program cannot go on: its own values would only replace the user's for nothing.
+  bool restored = false;
+  if (r.hadSettings) {
+    QSaveFile file(prog.ini.path());
+    restored = file.open(QIODevice::WriteOnly) && file.write(r.settings) == r.settings.size() && file.commit();
+  }
+  QString text = QStringLiteral("The label stock could not be read from ") + stock_source(r.database, r.reason);
+  if (QFileInfo(r.database) != QFileInfo(dg.def_database))
+    text += QStringLiteral(" nor from ") + stock_source(dg.def_database, failure_reason(failure));
+  text += QLatin1Char('.');
+  if (restored) text += QStringLiteral(" Your settings file was left as it was.");
+  return text;
 }

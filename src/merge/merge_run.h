@@ -16,6 +16,9 @@ struct MergeRun {
   QVector<int> columns;  // per template field (from 1): its column in the table, -1 unmapped
   std::unique_ptr<platform::TextInput> file10;
   QSet<int> reported;  // template fields whose mapping was reported as unusable
+  qint64 record = 0;   // records of the text file read in this run
+  qint64 surplus_first = 0, surplus_records = 0;  // records with more values than names
+  bool open_refused = false;  // the open failed with its own message: nothing more to say
 
   QString serial_database;
   qint64 serial_row = -1;  // rowid of the counter row, -1 when none is open
