@@ -38,6 +38,12 @@ QString stock_source(const QString &database, const QString &reason) {
   return QDir::toNativeSeparators(database) + QStringLiteral(" (") + reason + QLatin1Char(')');
 }
 
+// The first failure, as the user is told of it.
+QString first_failure(const QString &database, const QString &reason) {
+  if (database.trimmed().isEmpty()) return QStringLiteral("The settings name no database for the label stock");
+  return QStringLiteral("The label stock could not be read from ") + stock_source(database, reason);
+}
+
 QString defaultKeyMessage(const QString &key) {
   return QStringLiteral("The default ") + key + QStringLiteral(" is not setup in your ini file");
 }
@@ -275,8 +281,8 @@ void wysiwyg::try_reinit(const platform::RuntimeError &failure) {
 
 void wysiwyg::report_reinit() {
   if (!reinit) return;
-  QString text = QStringLiteral("The label stock could not be read from ") + stock_source(reinit->database, reinit->reason) +
-                 QStringLiteral(". Zorbel starts with its built-in settings");
+  QString text =
+      first_failure(reinit->database, reinit->reason) + QStringLiteral(". Zorbel starts with its built-in settings");
   text += reinit->backup.isEmpty()
               ? QStringLiteral(".")
               : QStringLiteral("; your settings were kept in %1.").arg(QDir::toNativeSeparators(reinit->backup));
@@ -293,8 +299,10 @@ QString wysiwyg::reinit_failed(const platform::RuntimeError &failure) {
     QSaveFile file(prog.ini.path());
     restored = file.open(QIODevice::WriteOnly) && file.write(r.settings) == r.settings.size() && file.commit();
   }
-  QString text = QStringLiteral("The label stock could not be read from ") + stock_source(r.database, r.reason);
-  if (QFileInfo(r.database) != QFileInfo(dg.def_database))
+  QString text = first_failure(r.database, r.reason);
+  if (r.database.trimmed().isEmpty())
+    text += QStringLiteral(", and it could not be read from ") + stock_source(dg.def_database, failure_reason(failure));
+  else if (QFileInfo(r.database).absoluteFilePath() != QFileInfo(dg.def_database).absoluteFilePath())
     text += QStringLiteral(" nor from ") + stock_source(dg.def_database, failure_reason(failure));
   text += QLatin1Char('.');
   if (restored) text += QStringLiteral(" Your settings file was left as it was.");
