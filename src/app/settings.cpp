@@ -38,6 +38,12 @@ QString stock_source(const QString &database, const QString &reason) {
   return QDir::toNativeSeparators(database) + QStringLiteral(" (") + reason + QLatin1Char(')');
 }
 
+// Writes a whole file, atomically; false when it could not be written.
+bool write_file(const QString &path, const QByteArray &bytes) {
+  QSaveFile f(path);
+  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
+}
+
 // The first failure, as the user is told of it.
 QString first_failure(const QString &database, const QString &reason) {
   if (database.trimmed().isEmpty()) return QStringLiteral("The settings name no database for the label stock");
@@ -270,9 +276,8 @@ void wysiwyg::try_reinit(const platform::RuntimeError &failure) {
     r.settings = file.readAll();
     r.hadSettings = true;
     file.close();
-    QSaveFile backup(prog.ini.path() + QStringLiteral(".bak"));
-    if (backup.open(QIODevice::WriteOnly) && backup.write(r.settings) == r.settings.size() && backup.commit())
-      r.backup = backup.fileName();
+    const QString backup = prog.ini.path() + QStringLiteral(".bak");
+    if (write_file(backup, r.settings)) r.backup = backup;
   }
   reinit = r;
   setup_hard_defaults();
@@ -294,11 +299,7 @@ QString wysiwyg::reinit_failed(const platform::RuntimeError &failure) {
   const Reinit r = reinit.value_or(Reinit{});
   reinit.reset();
   // The program cannot go on: its own values would only replace the user's for nothing.
-  bool restored = false;
-  if (r.hadSettings) {
-    QSaveFile file(prog.ini.path());
-    restored = file.open(QIODevice::WriteOnly) && file.write(r.settings) == r.settings.size() && file.commit();
-  }
+  const bool restored = r.hadSettings && write_file(prog.ini.path(), r.settings);
   QString text = first_failure(r.database, r.reason);
   if (r.database.trimmed().isEmpty())
     text += QStringLiteral(", and it could not be read from ") + stock_source(dg.def_database, failure_reason(failure));

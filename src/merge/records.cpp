@@ -142,10 +142,9 @@ void wysiwyg::f_pop_data_fields_db() {
       merge_run->reported.insert(i);
       t([&] {
         throw platform::RuntimeError(
-            kItemNotFound,
-            QStringLiteral("The merge field %1 is mapped to no field of the table (%2).")
-                .arg(message_value(f.name),
-                     f.data_name.isEmpty() ? QStringLiteral("unmapped") : message_value(f.data_name)));
+            kItemNotFound, QStringLiteral("The merge field %1 is mapped to no field of the table (%2).")
+                               .arg(message_value(f.name),
+                                    f.data_name.isEmpty() ? QStringLiteral("unmapped") : message_value(f.data_name)));
       });
       continue;
     }
@@ -191,8 +190,8 @@ bool wysiwyg::OpenSerialDataSource(double &start) {
     auto db = platform::Database::open(dataserial->DatabaseName);
     platform::Recordset rs = db->openRecordset(dataserial->RecordSource, {pg.serial_tag});
     if (rs.eof())
-      throw platform::RuntimeError(kNoCurrentRecord,
-                                   QStringLiteral("There is no serial counter named %1.").arg(message_value(pg.serial_tag)));
+      throw platform::RuntimeError(
+          kNoCurrentRecord, QStringLiteral("There is no serial counter named %1.").arg(message_value(pg.serial_tag)));
     start = val(value_text(rs.field(QStringLiteral("start"))));
     merge_run->serial_database = dataserial->DatabaseName;
     merge_run->serial_row = rs.field(QStringLiteral("counter_row")).toLongLong();

@@ -317,22 +317,26 @@ QString TextInput::lineInput() {
   if (encoding_ != Encoding::Bytes) {
     QString line;
     qsizetype chars = 0;
-    takeLine(ubuf_, upos_, [this] { return fillUtf16(); }, line, [&](const QChar *p, qsizetype n) {
-      for (qsizetype i = 0; i < n; ++i) chars += p[i].isLowSurrogate() ? 0 : 1;
-      if (chars > kMaxLine) tooLong();
-    });
+    takeLine(
+        ubuf_, upos_, [this] { return fillUtf16(); }, line,
+        [&](const QChar *p, qsizetype n) {
+          for (qsizetype i = 0; i < n; ++i) chars += p[i].isLowSurrogate() ? 0 : 1;
+          if (chars > kMaxLine) tooLong();
+        });
     return line;
   }
   // The line's characters: one per byte in code page 1252, one per lead byte in UTF-8.
   QByteArray line;
   Utf8Check check;
   qsizetype leads = 0;
-  takeLine(buf_, pos_, [this] { return fill(); }, line, [&](const char *p, qsizetype n) {
-    const auto *u = reinterpret_cast<const unsigned char *>(p);
-    check.feed(u, n);
-    for (qsizetype i = 0; i < n; ++i) leads += (u[i] & 0xC0) != 0x80;
-    if ((check.ok() ? leads : line.size() + n) > kMaxLine) tooLong();
-  });
+  takeLine(
+      buf_, pos_, [this] { return fill(); }, line,
+      [&](const char *p, qsizetype n) {
+        const auto *u = reinterpret_cast<const unsigned char *>(p);
+        check.feed(u, n);
+        for (qsizetype i = 0; i < n; ++i) leads += (u[i] & 0xC0) != 0x80;
+        if ((check.ok() ? leads : line.size() + n) > kMaxLine) tooLong();
+      });
   return check.finish() ? QString::fromUtf8(line) : fromCp1252(line.constData(), line.size());
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QByteArray>
-#include <QStringDecoder>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
 #include <QVariant>
 

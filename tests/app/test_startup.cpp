@@ -150,8 +150,9 @@ void TestStartup::onlyLabelType_messagesInReaderOrder() {
   for (const QString &l : firstLines) expected << l + kNote;
   // With no database path the catalogue cannot load: the built-in defaults come back and
   // the stock loads from the program directory, with one word of it.
-  expected << QStringLiteral("The settings name no database for the label stock. Zorbel starts with its built-in "
-                             "settings; your settings were kept in %1.bak.")
+  expected << QStringLiteral(
+                  "The settings name no database for the label stock. Zorbel starts with its built-in "
+                  "settings; your settings were kept in %1.bak.")
                   .arg(app.env.iniPath());
   QCOMPARE(app.ui.texts(), expected);
   for (qsizetype i = 0; i < firstLines.size(); ++i) QCOMPARE(app.ui.boxes[i].flags, platform::mb::OKOnly);
@@ -519,9 +520,9 @@ void TestStartup::unreadableCatalogue() {
   QCOMPARE(bak.readAll(), users.toUtf8());
   const QString first = QStringLiteral("The label stock could not be read from %1 (%2)").arg(own, reason);
   if (fallback) {
-    QCOMPARE(app.ui.boxes[0].text,
-             first + QStringLiteral(". Zorbel starts with its built-in settings; your settings were kept in %1.")
-                         .arg(kept));
+    QCOMPARE(
+        app.ui.boxes[0].text,
+        first + QStringLiteral(". Zorbel starts with its built-in settings; your settings were kept in %1.").arg(kept));
     // The file holds the built-in values; the stock came from the program directory.
     AppFixture fresh;
     fresh.ui.answers = {platform::mb::Yes};

@@ -30,9 +30,10 @@ QByteArray utf16(const QString &text, bool bigEndian) {
 }
 
 QString surplus(const char *first, const char *later) {
-  return QStringLiteral("Error Number=9\r\nError Description=Record %1 of %2 %3 more values than the header has "
-                        "names; the extra values are not printed. error in f_pop_data_fields_file\r\n"
-                        "Program will try to continue")
+  return QStringLiteral(
+             "Error Number=9\r\nError Description=Record %1 of %2 %3 more values than the header has "
+             "names; the extra values are not printed. error in f_pop_data_fields_file\r\n"
+             "Program will try to continue")
       .arg(QString::fromLatin1(first), QStringLiteral("%1"), QString::fromLatin1(later));
 }
 
@@ -78,15 +79,18 @@ void TestHostileMergeFiles::print_data() {
                                << "," << QStringList{"Line 4 of %1 is longer than 1,000,000 characters."} << 3
                                << QStringList{"E1", "E2"} << "E2|n";
   const QString unicode = QStringLiteral("id\tname\tnote\r\nF1\tRen\u00e9\t\u20ac\r\nF2\tZo\u00eb\t\U0001F600\r\n");
-  QTest::newRow("UTF-16 LE, tab-separated") << utf16(unicode, false) << "\\t" << QStringList{} << 3
-                                            << QStringList{"F1", "F2"} << "F2|Zoë";
-  QTest::newRow("UTF-16 BE, tab-separated") << utf16(unicode, true) << "\\t" << QStringList{} << 3
-                                            << QStringList{"F1", "F2"} << "F2|Zoë";
-  QTest::newRow("UTF-8 and 1252 lines") << QByteArray("id,name,Stra\xC3\x9F" "e\r\nG1,Ren\xE9,1\r\nG2,Zo\xC3\xAB,2\r\n")
+  QTest::newRow("UTF-16 LE, tab-separated")
+      << utf16(unicode, false) << "\\t" << QStringList{} << 3 << QStringList{"F1", "F2"} << "F2|Zoë";
+  QTest::newRow("UTF-16 BE, tab-separated")
+      << utf16(unicode, true) << "\\t" << QStringList{} << 3 << QStringList{"F1", "F2"} << "F2|Zoë";
+  QTest::newRow("UTF-8 and 1252 lines") << QByteArray(
+                                               "id,name,Stra\xC3\x9F"
+                                               "e\r\nG1,Ren\xE9,1\r\nG2,Zo\xC3\xAB,2\r\n")
                                         << "," << QStringList{} << 3 << QStringList{"G1", "G2"} << "G2|Zoë";
   // A value the barcode refuses is quoted cut short, its control characters shown as "?".
   QTest::newRow("refused value of binary junk")
-      << QByteArray("id,name,note\r\n\x01\x02\x1b") + QByteArray(5000, 'j') + "\x80,n,\r\nL2,n,\r\n" << ","
+      << QByteArray("id,name,note\r\n\x01\x02\x1b") + QByteArray(5000, 'j') + "\x80,n,\r\nL2,n,\r\n"
+      << ","
       << QStringList{QStringLiteral("Record 1: the value \"???%1\u2026\" cannot be printed in this barcode. "
                                     "Printing stopped.")
                          .arg(QString(57, u'j'))}
@@ -102,8 +106,8 @@ void TestHostileMergeFiles::print_data() {
     wide += ",f" + QByteArray::number(f);
     values += "," + QByteArray::number(f);
   }
-  QTest::newRow("10,000 fields") << wide + "\r\n" + values + "\r\n" << "," << QStringList{} << 10000
-                                 << QStringList{"K1"} << "K1|n";
+  QTest::newRow("10,000 fields") << wide + "\r\n" + values + "\r\n"
+                                 << "," << QStringList{} << 10000 << QStringList{"K1"} << "K1|n";
 }
 
 void TestHostileMergeFiles::print() {
@@ -150,8 +154,8 @@ void TestHostileMergeFiles::print() {
     for (int i = 0; i < app.main().List3->count(); ++i) {
       const QString e = app.main().List3->item(i)->text();
       const double l = e.mid(7, 7).toDouble(), t = e.mid(14, 7).toDouble();
-      const QStringList found = zbarDecode(doc.pages[0].copy(int(l * kDpi), int(t * kDpi), 2 * kDpi, kDpi / 2),
-                                           zbar::ZBAR_CODE128);
+      const QStringList found =
+          zbarDecode(doc.pages[0].copy(int(l * kDpi), int(t * kDpi), 2 * kDpi, kDpi / 2), zbar::ZBAR_CODE128);
       if (!found.isEmpty()) codes << found.join(u'|');
     }
   }

@@ -130,7 +130,7 @@ void TestMergeReading::textFile_data() {
   QTest::addColumn<QByteArray>("bytes");
   QTest::addColumn<QString>("sep");
   QTest::addColumn<QStringList>("header");
-  QTest::addColumn<QStringList>("records");  // empty: the open is refused
+  QTest::addColumn<QStringList>("records");   // empty: the open is refused
   QTest::addColumn<QStringList>("messages");  // %1: the file
 
   const QStringList nsz{"Name", "Street", "Zip"};
@@ -145,11 +145,12 @@ void TestMergeReading::textFile_data() {
                                               << QStringList{"Ann|x|1", "Bob|y|2"} << QStringList{};
   QTest::newRow("short record") << QByteArray("Name,Street,Zip\r\nAnn,x\r\nBob,y,2\r\n") << "," << nsz
                                 << QStringList{"Ann|x|", "Bob|y|2"} << QStringList{};
-  QTest::newRow("long record") << QByteArray("Name,Street,Zip\r\nAnn,x,1\r\nBob,y,2,extra,more\r\nCy,z,3,\r\n")
-                               << "," << nsz << QStringList{"Ann|x|1", "Bob|y|2", "Cy|z|3"}
-                               << QStringList{"Error Number=9\r\nError Description=Record 2 of %1 and 1 later records "
-                                              "have more values than the header has names; the extra values are not "
-                                              "printed. error in f_pop_data_fields_file\r\nProgram will try to continue"};
+  QTest::newRow("long record") << QByteArray("Name,Street,Zip\r\nAnn,x,1\r\nBob,y,2,extra,more\r\nCy,z,3,\r\n") << ","
+                               << nsz << QStringList{"Ann|x|1", "Bob|y|2", "Cy|z|3"}
+                               << QStringList{
+                                      "Error Number=9\r\nError Description=Record 2 of %1 and 1 later records "
+                                      "have more values than the header has names; the extra values are not "
+                                      "printed. error in f_pop_data_fields_file\r\nProgram will try to continue"};
   QTest::newRow("semicolon") << QByteArray("Name;Street;Zip\r\nAnn;a,b;1\r\n") << ";" << nsz << QStringList{"Ann|a,b|1"}
                              << QStringList{};
   QTest::newRow("carriage returns only") << QByteArray("Name,Street,Zip\rAnn,x,1\rBob,y,2\r") << "," << nsz
@@ -172,9 +173,8 @@ void TestMergeReading::textFile_data() {
                                         << QStringList{"René|\u00e2\u201a\u00ac 5|1", "é|€|3"} << QStringList{};
   const QString unicode = QStringLiteral("Name\tStra\u00dfe\tZip\r\nRen\u00e9\t\u20ac 5\t\U0001F600\r\nBob\t\t2");
   for (const bool be : {false, true})
-    QTest::newRow(be ? "UTF-16 BE" : "UTF-16 LE")
-        << utf16(unicode, be) << "\\t" << QStringList{"Name", "Straße", "Zip"}
-        << QStringList{"René|€ 5|\U0001F600", "Bob||2"} << QStringList{};
+    QTest::newRow(be ? "UTF-16 BE" : "UTF-16 LE") << utf16(unicode, be) << "\\t" << QStringList{"Name", "Straße", "Zip"}
+                                                  << QStringList{"René|€ 5|\U0001F600", "Bob||2"} << QStringList{};
 }
 
 void TestMergeReading::textFile() {
