@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringEncoder>
 #include <QtTest>
 
 #include <zbar.h>
@@ -20,13 +21,11 @@ namespace {
 
 constexpr int kDpi = 300;
 
+// UTF-16 text with its byte-order mark, as other programs export it.
 QByteArray utf16(const QString &text, bool bigEndian) {
-  QByteArray bytes(bigEndian ? "\xFE\xFF" : "\xFF\xFE");
-  for (const QChar c : text) {
-    const char hi = char(c.unicode() >> 8), lo = char(c.unicode() & 0xFF);
-    bytes += bigEndian ? QByteArray{&hi, 1} + QByteArray{&lo, 1} : QByteArray{&lo, 1} + QByteArray{&hi, 1};
-  }
-  return bytes;
+  QStringEncoder encode(bigEndian ? QStringConverter::Utf16BE : QStringConverter::Utf16LE,
+                        QStringConverter::Flag::WriteBom);
+  return encode(text);
 }
 
 QString surplus(const char *first, const char *later) {
