@@ -143,7 +143,7 @@ void TestHostileMergeFiles::print() {
   app.answerPrinter();
   app.filePrint();
 
-  for (QString &m : messages) m = m.arg(file);
+  for (QString &m : messages) m.replace(QStringLiteral("%1"), file);
   QCOMPARE(app.ui.texts(), messages);
   QCOMPARE(stayedOpen, fields == 0);
   QCOMPARE(app.pg().data_field_count, int16_t(fields));
