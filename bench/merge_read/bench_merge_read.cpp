@@ -3,6 +3,11 @@
 // that each peak memory figure is its own. Prints one line per source:
 //   records=N seconds=T records_per_second=R peak_rss_mib=M source=text|table
 // Usage: merge_read [records]   (or, internally: merge_read read text|table DIR records)
+//
+// merge_read huge: merge text files with one huge line (a 10 MB header, a 10 MB value in
+// 8-bit and in UTF-16 text (20 MB), a record of nearly a million separators), each read the same way
+// in a process of its own. Prints one line per file:
+//   records=N messages=K seconds=T peak_rss_mib=M file=NAME
 #include "app/wysiwyg.h"
 #include "shared/program.h"
 
@@ -39,6 +44,25 @@ class QuietUi : public platform::Ui {
 };
 
 const QStringList kFields{"Name", "Street", "Zip", "City"};
+constexpr qsizetype kHuge = 10 * 1024 * 1024;
+
+const QStringList kHugeFiles{"header", "value", "value-utf16", "separators"};
+
+// The bytes of one huge-line file.
+QByteArray huge_file(const QString &name) {
+  const QByteArray header = kFields.join(u',').toLatin1() + "\r\n";
+  const QByteArray record = "Ann,Main,1,Oslo\r\n";
+  if (name == QLatin1String("header")) return QByteArray(kHuge, 'h') + "\r\n" + record;
+  if (name == QLatin1String("separators")) return header + "Ann" + QByteArray(999990, ',') + "\r\n" + record;
+  const QByteArray value = header + record + QByteArray(kHuge, 'v') + "\r\n" + record;
+  if (name == QLatin1String("value")) return value;
+  QByteArray utf16("\xFF\xFE");
+  for (const char c : value) {
+    utf16 += c;
+    utf16 += '\0';
+  }
+  return utf16;
+}
 
 QString field_value(int record, int field) {
   static const char *const words[] = {"Ann Smith", "12 Main Street", "90210", "Springfield"};
@@ -86,6 +110,8 @@ double peak_rss_mib() {
   return static_cast<double>(u.ru_maxrss) / 1024.0;  // KiB on Linux
 }
 
+// Reads a source (`kind` text, table, or the name of a huge-line file); `records` -1: any
+// number of records and messages.
 int read_source(const QString &kind, const QString &dir, int records) {
   QuietUi ui;
   Program prog(ui, dir + QStringLiteral("/zorbel.ini"), dir);
@@ -93,9 +119,9 @@ int read_source(const QString &kind, const QString &dir, int records) {
   print_globals &pg = prog.print;
   pg.has_merge = -1;
   pg.merge_sep = QStringLiteral(",");
-  if (kind == QLatin1String("text")) {
+  if (kind != QLatin1String("table")) {
     pg.merge_kind = 2;
-    pg.merge_file = dir + QStringLiteral("/people.txt");
+    pg.merge_file = dir + (kind == QLatin1String("text") ? QStringLiteral("/people.txt") : QLatin1Char('/') + kind);
   } else {
     pg.merge_kind = 1;
     pg.merge_file = dir + QStringLiteral("/people.mdb");
@@ -126,9 +152,14 @@ int read_source(const QString &kind, const QString &dir, int records) {
   }
   const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
   main->close_merge_source();
+  delete main;
+  if (records < 0) {
+    std::printf("records=%ld messages=%d seconds=%.3f peak_rss_mib=%.1f file=%s\n", read, ui.boxes, seconds,
+                peak_rss_mib(), qPrintable(kind));
+    return 0;
+  }
   std::printf("records=%ld seconds=%.3f records_per_second=%.0f peak_rss_mib=%.1f source=%s\n", read, seconds,
               read / seconds, peak_rss_mib(), qPrintable(kind));
-  delete main;
   if (read != records || ui.boxes != 0 || chars == 0) {
     std::fprintf(stderr, "expected %d records and no reports, got %ld and %d reports\n", records, read, ui.boxes);
     return 1;
@@ -144,16 +175,35 @@ int main(int argc, char **argv) {
   const QStringList args = app.arguments();
   if (args.size() == 5 && args[1] == QLatin1String("read")) return read_source(args[2], args[3], args[4].toInt());
 
-  const int records = args.size() > 1 ? args[1].toInt() : 1000000;
+  if (args.size() == 3 && args[1] == QLatin1String("write-huge")) {
+    for (const QString &name : kHugeFiles) {
+      const QByteArray bytes = huge_file(name);
+      QFile f(args[2] + QLatin1Char('/') + name);
+      if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) return 1;
+    }
+    return 0;
+  }
+
   QTemporaryDir dir;
-  write_text(dir.filePath(QStringLiteral("people.txt")), records);
-  write_table(dir.filePath(QStringLiteral("people.mdb")), records);
+  QStringList kinds;
+  int records = -1;
+  if (args.size() > 1 && args[1] == QLatin1String("huge")) {
+    // Written by a process of its own: a reader started from this one inherits its peak.
+    if (QProcess::execute(QCoreApplication::applicationFilePath(), {QStringLiteral("write-huge"), dir.path()}) != 0)
+      return 1;
+    kinds = kHugeFiles;
+  } else {
+    records = args.size() > 1 ? args[1].toInt() : 1000000;
+    write_text(dir.filePath(QStringLiteral("people.txt")), records);
+    write_table(dir.filePath(QStringLiteral("people.mdb")), records);
+    kinds = {QStringLiteral("text"), QStringLiteral("table")};
+  }
   int failed = 0;
-  for (const char *kind : {"text", "table"}) {
+  for (const QString &kind : kinds) {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedChannels);
     child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("read"), QString::fromLatin1(kind), dir.path(), QString::number(records)});
+                {QStringLiteral("read"), kind, dir.path(), QString::number(records)});
     child.waitForFinished(-1);
     failed |= child.exitCode() != 0 || child.exitStatus() != QProcess::NormalExit;
   }

@@ -22,10 +22,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     while (!in.eof()) {
       const QString line = in.lineInput();
       if (line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n'))) __builtin_trap();
+      // At most kMaxLine characters, a character being at most two UTF-16 units.
+      if (line.size() > 2 * platform::TextInput::kMaxLine) __builtin_trap();
       const QStringList pieces = split_merge_line(line, sep);
       qsizetype joined = 0;
       for (const QString &p : pieces) joined += p.size();
       if (!sep.isEmpty() && joined + (pieces.size() - 1) * sep.size() != line.size()) __builtin_trap();
+      // A limited split is the start of the whole one.
+      const qsizetype limit = data[0] % 7;
+      bool more = false;
+      const QStringList first = split_merge_line(line, sep, limit, &more);
+      if (!sep.isEmpty() && (first != pieces.mid(0, limit) || more != (pieces.size() > limit))) __builtin_trap();
       total += line.size();
     }
     if (total > bytes.size()) __builtin_trap();

@@ -36,14 +36,15 @@ void wysiwyg::get_labeltypes() {
         if (labeltype->itemText(i).left(4) == wanted) labeltype->setEditText(labeltype->itemText(i));
       if (trim_blanks(labeltype->currentText()).isEmpty() && labeltype->count() > 0)
         labeltype->setEditText(labeltype->itemText(0));
+      report_reinit();
       return;
     } catch (const platform::RuntimeError &e) {
       dg.labeltypes_loading = false;
       if (attempt > 1) {
-        show_error(e.number(), e.text(), true, QStringLiteral("get_labeltypes"));
+        show_error(e.number(), reinit_failed(e), true, QStringLiteral("get_labeltypes"));
         prog.ui.endProgram();
       }
-      try_reinit();
+      try_reinit(e);
     }
   }
 }

@@ -3,10 +3,14 @@
 #include "app/wysiwyg.h"
 
 #include "platform/forms/frames.h"
+#include "shared/message_value.h"
 #include "shared/numtext.h"
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 
 #include <tuple>
 
@@ -25,6 +29,25 @@ constexpr char BuiltInPageSize[] = "1";
 QString missingKeyMessage(const QString &firstLine) {
   return firstLine + QLatin1Char('\r') +
          QStringLiteral(" to correct this problem select setup program default from the main menu");
+}
+
+// Why a database could not be read, in the engine's words where it gave some.
+QString failure_reason(const platform::RuntimeError &e) { return e.reason().isEmpty() ? e.text() : e.reason(); }
+
+QString stock_source(const QString &database, const QString &reason) {
+  return QDir::toNativeSeparators(database) + QStringLiteral(" (") + reason + QLatin1Char(')');
+}
+
+// Writes a whole file, atomically; false when it could not be written.
+bool write_file(const QString &path, const QByteArray &bytes) {
+  QSaveFile f(path);
+  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
+}
+
+// The first failure, as the user is told of it.
+QString first_failure(const QString &database, const QString &reason) {
+  if (database.trimmed().isEmpty()) return QStringLiteral("The settings name no database for the label stock");
+  return QStringLiteral("The label stock could not be read from ") + stock_source(database, reason);
 }
 
 QString defaultKeyMessage(const QString &key) {
@@ -176,7 +199,7 @@ void wysiwyg::get_ini_defaults() {
   const auto replace = [&](const char *key, QString &value, const char *why, const char *builtin) {
     if (!(trim_blanks(value).isEmpty() && missing.contains(QLatin1String(key))))
       unusable << QStringLiteral("%1=%2 %3; %4 is used")
-                      .arg(QLatin1String(key), value, QLatin1String(why), QLatin1String(builtin));
+                      .arg(QLatin1String(key), message_value(value), QLatin1String(why), QLatin1String(builtin));
     value = QString::fromLatin1(builtin);
   };
   t([&] {
@@ -243,7 +266,46 @@ void wysiwyg::set_defaults() {
   }
 }
 
-void wysiwyg::try_reinit() {
+void wysiwyg::try_reinit(const platform::RuntimeError &failure) {
+  Reinit r;
+  r.database = dg.def_database;
+  r.reason = failure_reason(failure);
+  // The user's own file is kept before the built-in values replace it.
+  QFile file(prog.ini.path());
+  if (file.open(QIODevice::ReadOnly)) {
+    r.settings = file.readAll();
+    r.hadSettings = true;
+    file.close();
+    const QString backup = prog.ini.path() + QStringLiteral(".bak");
+    if (write_file(backup, r.settings)) r.backup = backup;
+  }
+  reinit = r;
   setup_hard_defaults();
   pointAllDataControls(dg.def_database);
+}
+
+void wysiwyg::report_reinit() {
+  if (!reinit) return;
+  QString text =
+      first_failure(reinit->database, reinit->reason) + QStringLiteral(". Zorbel starts with its built-in settings");
+  text += reinit->backup.isEmpty()
+              ? QStringLiteral(".")
+              : QStringLiteral("; your settings were kept in %1.").arg(QDir::toNativeSeparators(reinit->backup));
+  reinit.reset();
+  prog.ui.msgBox(text, platform::mb::OKOnly | platform::mb::Exclamation);
+}
+
+QString wysiwyg::reinit_failed(const platform::RuntimeError &failure) {
+  const Reinit r = reinit.value_or(Reinit{});
+  reinit.reset();
+  // The program cannot go on: its own values would only replace the user's for nothing.
+  const bool restored = r.hadSettings && write_file(prog.ini.path(), r.settings);
+  QString text = first_failure(r.database, r.reason);
+  if (r.database.trimmed().isEmpty())
+    text += QStringLiteral(", and it could not be read from ") + stock_source(dg.def_database, failure_reason(failure));
+  else if (QFileInfo(r.database).absoluteFilePath() != QFileInfo(dg.def_database).absoluteFilePath())
+    text += QStringLiteral(" nor from ") + stock_source(dg.def_database, failure_reason(failure));
+  text += QLatin1Char('.');
+  if (restored) text += QStringLiteral(" Your settings file was left as it was.");
+  return text;
 }

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 class QAction;
 class QComboBox;
@@ -60,9 +61,22 @@ class wysiwyg : public QMainWindow {
   void write_ini_defaults();
   void get_ini_defaults();
   void set_defaults();
-  void try_reinit();
+  // After the label stock failed to load from the settings' database: the user's file kept
+  // beside it as zorbel.ini.bak, then the built-in defaults.
+  void try_reinit(const platform::RuntimeError &failure);
+  // The label stock loaded after try_reinit: the user is told what happened.
+  void report_reinit();
+  // It failed once more: the fatal report's text. The user's own settings file is put back.
+  QString reinit_failed(const platform::RuntimeError &failure);
   // The settings file could not be written when recreated: this run keeps the built-in values.
   bool ini_unwritable = false;
+  // What try_reinit replaced: the database that failed and why, the user's settings file.
+  struct Reinit {
+    QString database, reason, backup;  // backup empty: no copy could be kept
+    QByteArray settings;
+    bool hadSettings = false;
+  };
+  std::optional<Reinit> reinit;
 
   // ---- error report ----
   void show_error(int32_t err, const QString &error, bool fatal, const QString &routine);
@@ -227,6 +241,8 @@ class wysiwyg : public QMainWindow {
   void f_pop_data_fields_file();
   // Closes the merge text file (file 10) and the merge table's reader, if open.
   void close_merge_source();
+  // One message for a merge source the open cannot use; the print says nothing more.
+  void refuse_merge_source(const QString &text);
   bool OpenSerialDataSource(double &start);
   // Writes the counter row's next start only where the row still holds what this run last
   // read or wrote; another run moved it: a message naming the counter, and false.

@@ -5,6 +5,7 @@
 #include "dialogs/dialog_layout.h"
 #include "platform/dialogs/common_dialog.h"
 #include "platform/merge_source.h"
+#include "shared/message_value.h"
 
 #include <QHash>
 #include <QLineEdit>
@@ -79,7 +80,8 @@ void frmCreateMrgTable::cmdCreateTable_Click() {
     if (name.trimmed().isEmpty()) return refuse(QStringLiteral("A merge field without a name cannot be a column"));
     const QString key = name.toCaseFolded();
     if (seen.contains(key))
-      return refuse(QStringLiteral("The merge fields %1 and %2 would be the same column").arg(seen.value(key), name));
+      return refuse(QStringLiteral("The merge fields %1 and %2 would be the same column")
+                        .arg(message_value(seen.value(key)), message_value(name)));
     seen.insert(key, name);
     columns << name;
   }
@@ -91,7 +93,8 @@ void frmCreateMrgTable::cmdCreateTable_Click() {
     } catch (const platform::RuntimeError &) {
       exists = false;
     }
-    if (exists) return refuse(QStringLiteral("A table named %1 already exists in this database").arg(table));
+    if (exists)
+      return refuse(QStringLiteral("A table named %1 already exists in this database").arg(message_value(table)));
   } catch (const platform::RuntimeError &e) {
     return refuse(e.text());
   }

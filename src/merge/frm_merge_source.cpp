@@ -56,6 +56,10 @@ frm_merge_source::frm_merge_source(Program &program) : QDialog(program.main, kFi
     if (!t.isEmpty()) cmd_ok->setEnabled(true);
   });
   connect(txt_sep_char, &QLineEdit::textChanged, this, [this](const QString &t) { cmd_ok->setEnabled(!t.isEmpty()); });
+  // A typed path counts as a browsed one.
+  connect(txt_filename, &QLineEdit::textEdited, this, [this](const QString &t) {
+    if (!t.isEmpty() && !(kind() == 1 ? txt_tabname : txt_sep_char)->text().isEmpty()) cmd_ok->setEnabled(true);
+  });
   connect(cmd_sel_file, &QPushButton::clicked, this, &frm_merge_source::cmd_sel_file_Click);
   connect(cmd_sel_tab, &QPushButton::clicked, this, &frm_merge_source::cmd_sel_tab_Click);
   connect(cmdNew, &QPushButton::clicked, this, &frm_merge_source::cmdNew_Click);
@@ -65,13 +69,18 @@ frm_merge_source::frm_merge_source(Program &program) : QDialog(program.main, kFi
 
 int16_t frm_merge_source::kind() const { return opt_table->isChecked() ? 1 : 2; }
 
+// Tab moves the focus out of the separator box, so the two characters \t stand for it there.
+QString frm_merge_source::separator() const {
+  return txt_sep_char->text().replace(QLatin1String("\\t"), QLatin1String("\t"));
+}
+
 void frm_merge_source::load() {
   const print_globals &pg = prog_.print;
   move(centred_on_screen(size()));
   txt_sep_char->setText(QStringLiteral(","));
   if (pg.merge_kind == 2) {
     opt_file->setChecked(true);
-    txt_sep_char->setText(pg.merge_sep);
+    txt_sep_char->setText(QString(pg.merge_sep).replace(QLatin1Char('\t'), QLatin1String("\\t")));
     txt_filename->setText(pg.merge_file);
   } else {
     opt_table->setChecked(true);
@@ -117,7 +126,7 @@ void frm_merge_source::cmd_sel_file_Click() {
     cd.DialogTitle = QStringLiteral("Select Database File");
   } else {
     cd.DefaultExt = QStringLiteral(".txt");
-    cd.Filter = QStringLiteral("Text (*.txt)|*.txt");
+    cd.Filter = QStringLiteral("Text (*.txt)|*.txt|Comma-separated (*.csv)|*.csv|Tab-separated (*.tsv)|*.tsv");
     cd.DialogTitle = QStringLiteral("Select Data File");
   }
   // A cancelled file dialog changes nothing.
@@ -162,6 +171,7 @@ bool frm_merge_source::fill_data_fields() {
   fields_.clear();
   field_count_ = 0;
   header_.clear();
+  fault_.clear();
   const QString file = txt_filename->text();
   QStringList names;
   try {
@@ -171,9 +181,10 @@ bool frm_merge_source::fill_data_fields() {
       if (txt_sep_char->text().isEmpty()) return false;
       platform::TextInput in(file);
       header_ = in.lineInput();
-      names = split_merge_line(header_, txt_sep_char->text());
+      names = split_merge_line(header_, separator());
     }
-  } catch (const platform::RuntimeError &) {
+  } catch (const platform::RuntimeError &e) {
+    fault_ = kind() == 2 ? merge_file_fault(e.number(), file, 1) : QString();
     return false;
   }
   if (names.size() > std::numeric_limits<int16_t>::max()) return false;
@@ -188,7 +199,7 @@ bool frm_merge_source::fill_data_fields() {
 
 void frm_merge_source::cmd_ok_Click() {
   if (!fill_data_fields()) {
-    prog_.ui.msgBox(QStringLiteral("The data source is not valid"), platform::mb::OKOnly);
+    prog_.ui.msgBox(fault_.isEmpty() ? QStringLiteral("The data source is not valid") : fault_, platform::mb::OKOnly);
     return;
   }
   print_globals &pg = prog_.print;
@@ -197,7 +208,7 @@ void frm_merge_source::cmd_ok_Click() {
   pg.merge_kind = kind();
   pg.merge_file = txt_filename->text();
   pg.merge_table = txt_tabname->text();
-  pg.merge_sep = txt_sep_char->text();
+  pg.merge_sep = separator();
   pg.data_fields = fields_;
   pg.data_field_count = field_count_;
   if (pg.merge_kind == 1) {

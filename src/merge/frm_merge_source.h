@@ -45,9 +45,11 @@ class frm_merge_source : public QDialog {
 
  private:
   int16_t kind() const;
+  QString separator() const;
 
   Program &prog_;
   field_table<data_field_rec> fields_;
   int16_t field_count_ = 0;
   QString header_;
+  QString fault_;  // why the text file was refused, when the reader said so
 };

@@ -16,6 +16,11 @@ struct MergeRun {
   QVector<int> columns;  // per template field (from 1): its column in the table, -1 unmapped
   std::unique_ptr<platform::TextInput> file10;
   QSet<int> reported;  // template fields whose mapping was reported as unusable
+  qint64 record = 0;   // records of the text file read in this run
+  // Records with more values than the header has names: the first, and how many.
+  qint64 surplus_first = 0, surplus_records = 0;
+  // The open failed with a message of its own: the print has nothing to add.
+  bool open_refused = false;
 
   QString serial_database;
   qint64 serial_row = -1;   // rowid of the counter row, -1 when none is open

@@ -4,8 +4,10 @@
 #include "merge/merge_line.h"
 #include "merge/merge_run.h"
 #include "platform/database.h"
+#include "shared/message_value.h"
 #include "shared/numtext.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -28,23 +30,39 @@ void wysiwyg::close_merge_source() {
   merge_run->file10.reset();
   merge_run->table.reset();
   merge_run->columns.clear();
+  // Records with surplus values: one report at the end of the run.
+  const qint64 surplus = merge_run->surplus_records, first = merge_run->surplus_first;
+  merge_run->surplus_records = 0;
+  if (surplus == 0) return;
+  const QString file = QDir::toNativeSeparators(pg.merge_file);
+  show_error(kSubscriptOutOfRange,
+             (surplus == 1 ? QStringLiteral("Record %1 of %2 has").arg(count_text(first), file)
+                           : QStringLiteral("Record %1 of %2 and %3 later records have")
+                                 .arg(count_text(first), file, count_text(surplus - 1))) +
+                 QStringLiteral(" more values than the header has names; the extra values are not printed."),
+             false, QStringLiteral("f_pop_data_fields_file"));
+}
+
+void wysiwyg::refuse_merge_source(const QString &text) {
+  prog.ui.msgBox(text, platform::mb::OKOnly | platform::mb::Exclamation);
+  merge_run->open_refused = true;
 }
 
 bool wysiwyg::OpenDataSource() {
   close_merge_source();
   merge_run->reported.clear();
+  merge_run->record = 0;
+  merge_run->open_refused = false;
   bool opened = false;
   trap(QStringLiteral("OpenDataSource"))([&] {
-    const auto empty = [this] {
-      throw platform::RuntimeError(
-          kNoCurrentRecord,
-          QStringLiteral("The data source %1 holds no records.")
-              .arg(pg.merge_kind == 1 ? pg.merge_table + QStringLiteral(" in ") + pg.merge_file : pg.merge_file));
-    };
+    const QString file = QDir::toNativeSeparators(pg.merge_file);
     if (pg.merge_kind == 1) {
       auto table = std::make_unique<platform::MergeDatabase>(pg.merge_file);
       table->openTable(pg.merge_table);
-      if (table->eof()) empty();
+      if (table->eof()) {
+        refuse_merge_source(QStringLiteral("%1 in %2 holds no records.").arg(message_value(pg.merge_table), file));
+        return;
+      }
       merge_run->columns = QVector<int>(pg.tmpl_field_count + 1, -1);
       for (int i = 1; i <= pg.tmpl_field_count; ++i)
         merge_run->columns[i] =
@@ -53,11 +71,21 @@ bool wysiwyg::OpenDataSource() {
       f_pop_data_fields_db();
       opened = true;
     } else if (pg.merge_kind == 2) {
-      auto in = std::make_unique<platform::TextInput>(pg.merge_file);
-      if (in->eof()) empty();
-      pg.merge_line = in->lineInput();
-      if (in->eof()) empty();
-      pg.merge_line = in->lineInput();
+      std::unique_ptr<platform::TextInput> in;
+      try {
+        in = std::make_unique<platform::TextInput>(pg.merge_file);
+        if (!in->eof()) pg.merge_line = in->lineInput();
+        if (in->eof()) {
+          refuse_merge_source(QStringLiteral("%1 holds no records.").arg(file));
+          return;
+        }
+        pg.merge_line = in->lineInput();
+      } catch (const platform::RuntimeError &e) {
+        const QString fault = merge_file_fault(e.number(), pg.merge_file, in ? in->lineNumber() : 0);
+        if (fault.isEmpty()) throw;
+        refuse_merge_source(fault);
+        return;
+      }
       merge_run->file10 = std::move(in);
       f_pop_data_fields_file();
       opened = true;
@@ -79,12 +107,22 @@ QString wysiwyg::get_next_data_record() {
       f_pop_data_fields_db();
       answer = QStringLiteral("OK");
     } else {
-      if (!merge_run->file10) throw platform::RuntimeError(52, QStringLiteral("Bad file name or number"));
-      if (merge_run->file10->eof()) {
+      platform::TextInput *in = merge_run->file10.get();
+      if (!in) throw platform::RuntimeError(52, QStringLiteral("Bad file name or number"));
+      if (in->eof()) {
         merge_run->file10.reset();
         return;
       }
-      pg.merge_line = merge_run->file10->lineInput();
+      try {
+        pg.merge_line = in->lineInput();
+      } catch (const platform::RuntimeError &e) {
+        // A line the reader refuses ends the data: what was read before it still prints.
+        const QString fault = merge_file_fault(e.number(), pg.merge_file, in->lineNumber());
+        if (fault.isEmpty()) throw;
+        merge_run->file10.reset();
+        prog.ui.msgBox(fault, platform::mb::OKOnly | platform::mb::Exclamation);
+        return;
+      }
       f_pop_data_fields_file();
       answer = QStringLiteral("OK");
     }
@@ -109,7 +147,8 @@ void wysiwyg::f_pop_data_fields_db() {
       t([&] {
         throw platform::RuntimeError(
             kItemNotFound, QStringLiteral("The merge field %1 is mapped to no field of the table (%2).")
-                               .arg(f.name, f.data_name.isEmpty() ? QStringLiteral("unmapped") : f.data_name));
+                               .arg(message_value(f.name),
+                                    f.data_name.isEmpty() ? QStringLiteral("unmapped") : message_value(f.data_name)));
       });
       continue;
     }
@@ -119,20 +158,13 @@ void wysiwyg::f_pop_data_fields_db() {
 
 void wysiwyg::f_pop_data_fields_file() {
   const ErrorTrap t = trap(QStringLiteral("f_pop_data_fields_file"));
-  const QStringList pieces = split_merge_line(pg.merge_line, pg.merge_sep);
+  ++merge_run->record;
+  bool surplus = false;
+  const QStringList pieces = split_merge_line(pg.merge_line, pg.merge_sep, pg.data_field_count, &surplus);
+  // Dropped; counted for the one report at the end of the run.
+  if (surplus && merge_run->surplus_records++ == 0) merge_run->surplus_first = merge_run->record;
   int j = 0;
-  for (const QString &piece : pieces) {
-    ++j;
-    if (j > pg.data_field_count) {
-      t([&] {
-        throw platform::RuntimeError(
-            kSubscriptOutOfRange,
-            QStringLiteral("Subscript out of range: value %1 \"%2\" has no field in the header").arg(j).arg(piece));
-      });
-      continue;
-    }
-    pg.data_fields[j].value = piece;
-  }
+  for (const QString &piece : pieces) pg.data_fields[++j].value = piece;
   for (int k = j + 1; k <= pg.data_field_count; ++k) pg.data_fields[k].value.clear();
   for (int i = 1; i <= pg.tmpl_field_count; ++i) {
     tmpl_field_rec &f = pg.tmpl_fields[i];
@@ -148,7 +180,7 @@ void wysiwyg::f_pop_data_fields_file() {
     t([&] {
       throw platform::RuntimeError(
           kSubscriptOutOfRange,
-          QStringLiteral("The merge field %1 is mapped to no field of the data file").arg(f.name));
+          QStringLiteral("The merge field %1 is mapped to no field of the data file").arg(message_value(f.name)));
     });
   }
 }
@@ -162,8 +194,8 @@ bool wysiwyg::OpenSerialDataSource(double &start) {
     auto db = platform::Database::open(dataserial->DatabaseName);
     platform::Recordset rs = db->openRecordset(dataserial->RecordSource, {pg.serial_tag});
     if (rs.eof())
-      throw platform::RuntimeError(kNoCurrentRecord,
-                                   QStringLiteral("There is no serial counter named %1.").arg(pg.serial_tag));
+      throw platform::RuntimeError(
+          kNoCurrentRecord, QStringLiteral("There is no serial counter named %1.").arg(message_value(pg.serial_tag)));
     start = counter_start(rs.field(QStringLiteral("start")));
     merge_run->serial_database = dataserial->DatabaseName;
     merge_run->serial_row = rs.field(QStringLiteral("counter_row")).toLongLong();
@@ -191,8 +223,9 @@ bool wysiwyg::update_serial_start(double start) {
     platform::Recordset rs =
         db->openRecordset(QStringLiteral("SELECT start FROM serial_tags WHERE rowid = ?"), {merge_run->serial_row});
     if (rs.eof())
-      throw platform::RuntimeError(kNoCurrentRecord,
-                                   QStringLiteral("The serial counter %1 is no longer there.").arg(pg.serial_tag));
+      throw platform::RuntimeError(
+          kNoCurrentRecord,
+          QStringLiteral("The serial counter %1 is no longer there.").arg(message_value(pg.serial_tag)));
     if (counter_start(rs.field(QStringLiteral("start"))) != merge_run->serial_value) {
       moved = true;
       return;
@@ -205,7 +238,7 @@ bool wysiwyg::update_serial_start(double start) {
   if (moved)
     prog.ui.msgBox(QStringLiteral("The serial counter \"%1\" was changed by another print run. Printing stopped so "
                                   "that no number is printed twice.")
-                       .arg(pg.serial_tag),
+                       .arg(message_value(pg.serial_tag)),
                    platform::mb::OKOnly);
   return written;
 }
@@ -226,9 +259,9 @@ bool wysiwyg::serial_counter_writable() {
   if (why.isEmpty() || !QFileInfo::exists(dg.def_database)) return true;
   const bool readOnly = why.contains(QLatin1String("readonly"), Qt::CaseInsensitive) ||
                         why.contains(QLatin1String("read-only"), Qt::CaseInsensitive);
-  prog.ui.msgBox(
-      QStringLiteral("The serial counter \"%1\" cannot be saved (%2), so no labels were printed.")
-          .arg(pg.serial_tag, readOnly ? QStringLiteral("the database %1 is read-only").arg(dg.def_database) : why),
-      platform::mb::OKOnly);
+  prog.ui.msgBox(QStringLiteral("The serial counter \"%1\" cannot be saved (%2), so no labels were printed.")
+                     .arg(message_value(pg.serial_tag),
+                          readOnly ? QStringLiteral("the database %1 is read-only").arg(dg.def_database) : why),
+                 platform::mb::OKOnly);
   return false;
 }

@@ -131,14 +131,15 @@ Database::~Database() {
 void Database::fail(const QString &what, const QString &driverText) const {
   QString text = what;
   if (!driverText.trimmed().isEmpty()) text += QStringLiteral(" (") + driverText.trimmed() + QLatin1Char(')');
-  throw RuntimeError(err::DbGeneral, text);
+  throw RuntimeError(err::DbGeneral, text, driverText.trimmed());
 }
 
 std::shared_ptr<Database> Database::open(const QString &path) {
   // An empty name would silently open a temporary database; a missing file would be created.
   const QFileInfo fi(path);
   if (path.trimmed().isEmpty() || !fi.exists() || !fi.isFile())
-    throw RuntimeError(err::DbFileNotFound, QStringLiteral("Couldn't find file '%1'.").arg(path));
+    throw RuntimeError(err::DbFileNotFound, QStringLiteral("Couldn't find file '%1'.").arg(path),
+                       QStringLiteral("file not found"));
   const QString key = fi.canonicalFilePath();
   auto &open = openDatabases();
   if (auto it = open.find(key); it != open.end())
@@ -147,11 +148,13 @@ std::shared_ptr<Database> Database::open(const QString &path) {
   db->db_.setDatabaseName(path);
   db->db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
   if (!db->db_.open())
-    throw RuntimeError(err::DbNotADatabase, QStringLiteral("Unrecognized database format '%1'.").arg(path));
+    throw RuntimeError(err::DbNotADatabase, QStringLiteral("Unrecognized database format '%1'.").arg(path),
+                       db->db_.lastError().databaseText());
   // open() succeeds on any file; the first read tells whether it is a database.
   QSqlQuery probe(db->db_);
   if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
-    throw RuntimeError(err::DbNotADatabase, QStringLiteral("Unrecognized database format '%1'.").arg(path));
+    throw RuntimeError(err::DbNotADatabase, QStringLiteral("Unrecognized database format '%1'.").arg(path),
+                       probe.lastError().databaseText());
   probe.finish();
   open[key] = db;
   return db;

@@ -215,6 +215,37 @@ void MergeDatabase::createTable(const QString &path, const QString &table, const
 
 // ---- TextInput ----
 
+namespace {
+
+constexpr qsizetype kProbe = 4096;
+
+bool lineEnd(char c) { return c == '\r' || c == '\n'; }
+bool lineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
+
+// Appends the rest of the current line to `line` and steps past its end. `grow` sees each
+// piece before it is kept; `fill` drops what was read and brings more (false at the end).
+template <typename Buffer, typename Fill, typename Grow>
+void takeLine(Buffer &buf, qsizetype &pos, const Fill &fill, Buffer &line, const Grow &grow) {
+  for (;;) {
+    const auto *data = buf.constData() + pos;
+    const qsizetype left = buf.size() - pos;
+    qsizetype i = 0;
+    while (i < left && !lineEnd(data[i])) ++i;
+    grow(data, i);
+    line.append(data, i);
+    pos += i;
+    if (i < left) {
+      const bool cr = buf[pos] == '\r';
+      ++pos;
+      if (cr && (pos < buf.size() || fill()) && buf[pos] == '\n') ++pos;
+      return;
+    }
+    if (!fill()) return;  // the last line has no line end
+  }
+}
+
+}  // namespace
+
 TextInput::TextInput(const QString &path) {
   auto f = std::make_unique<QFile>(path);
   if (!existingFile(path) || !f->open(QIODevice::ReadOnly))
@@ -229,25 +260,20 @@ TextInput::TextInput(QIODevice &device) : dev_(&device) { start(); }
 TextInput::~TextInput() = default;
 
 void TextInput::start() {
-  // The whole file is checked once, in pieces, before the first line is read.
-  Utf8Check check;
-  QByteArray chunk;
   dev_->seek(0);
-  while (check.ok()) {
-    chunk = dev_->read(kChunk);
-    if (chunk.isEmpty()) break;
-    check.feed(reinterpret_cast<const unsigned char *>(chunk.constData()), chunk.size());
-  }
-  utf8_ = check.finish();
-  dev_->seek(0);
+  const QByteArray head = dev_->peek(kProbe);
+  const bool le = head.startsWith("\xFF\xFE"), be = head.startsWith("\xFE\xFF");
+  if (!le && !be && head.contains('\0')) throw RuntimeError(err::BadFileFormat, QStringLiteral("Bad file format"));
   buf_.clear();
   pos_ = 0;
-  if (utf8_) {
-    fill();
-    while (buf_.size() < 3 && fill()) {
-    }
-    if (buf_.startsWith("\xEF\xBB\xBF")) pos_ = 3;
+  if (le || be) {
+    encoding_ = le ? Encoding::Utf16LE : Encoding::Utf16BE;
+    dev_->seek(2);
+    decoder_ = std::make_unique<QStringDecoder>(le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+                                                QStringConverter::Flag::ConvertInitialBom);
+    return;
   }
+  if (head.startsWith("\xEF\xBB\xBF")) dev_->seek(3);
 }
 
 bool TextInput::fill() {
@@ -261,30 +287,57 @@ bool TextInput::fill() {
   return true;
 }
 
+bool TextInput::fillUtf16() {
+  if (upos_ > 0) {
+    ubuf_.remove(0, upos_);
+    upos_ = 0;
+  }
+  for (;;) {
+    const QByteArray more = dev_->read(kChunk);
+    if (more.isEmpty()) return false;
+    const qsizetype had = ubuf_.size();
+    ubuf_.append(decoder_->decode(more));
+    if (ubuf_.size() > had) return true;
+  }
+}
+
 bool TextInput::eof() {
-  if (pos_ < buf_.size()) return false;
-  return !fill();
+  if (encoding_ != Encoding::Bytes) return upos_ >= ubuf_.size() && !fillUtf16();
+  return pos_ >= buf_.size() && !fill();
+}
+
+void TextInput::tooLong() const {
+  throw RuntimeError(err::LineTooLong,
+                     QStringLiteral("Line %1 is longer than %2 characters").arg(line_number_).arg(kMaxLine));
 }
 
 QString TextInput::lineInput() {
   if (eof()) throw RuntimeError(62, QStringLiteral("Input past end of file"));
-  QByteArray line;
-  for (;;) {
-    const char *data = buf_.constData() + pos_;
-    const qsizetype left = buf_.size() - pos_;
-    qsizetype i = 0;
-    while (i < left && data[i] != '\r' && data[i] != '\n') ++i;
-    line.append(data, i);
-    pos_ += i;
-    if (i < left) {
-      const char end = buf_[pos_];
-      ++pos_;
-      if (end == '\r' && (pos_ < buf_.size() || fill()) && buf_[pos_] == '\n') ++pos_;
-      break;
-    }
-    if (!fill()) break;  // the last line has no line end
+  ++line_number_;
+  if (encoding_ != Encoding::Bytes) {
+    QString line;
+    qsizetype chars = 0;
+    takeLine(
+        ubuf_, upos_, [this] { return fillUtf16(); }, line,
+        [&](const QChar *p, qsizetype n) {
+          for (qsizetype i = 0; i < n; ++i) chars += p[i].isLowSurrogate() ? 0 : 1;
+          if (chars > kMaxLine) tooLong();
+        });
+    return line;
   }
-  return utf8_ ? QString::fromUtf8(line) : fromCp1252(line.constData(), line.size());
+  // The line's characters: one per byte in code page 1252, one per lead byte in UTF-8.
+  QByteArray line;
+  Utf8Check check;
+  qsizetype leads = 0;
+  takeLine(
+      buf_, pos_, [this] { return fill(); }, line,
+      [&](const char *p, qsizetype n) {
+        const auto *u = reinterpret_cast<const unsigned char *>(p);
+        check.feed(u, n);
+        for (qsizetype i = 0; i < n; ++i) leads += (u[i] & 0xC0) != 0x80;
+        if ((check.ok() ? leads : line.size() + n) > kMaxLine) tooLong();
+      });
+  return check.finish() ? QString::fromUtf8(line) : fromCp1252(line.constData(), line.size());
 }
 
 // ---- text helpers ----
@@ -301,12 +354,6 @@ QString fromCp1252(const char *data, qsizetype size) {
     out[i] = (c >= 0x80 && c < 0xA0) ? QChar(high[c - 0x80]) : QChar(c);
   }
   return s;
-}
-
-bool isValidUtf8(const char *data, qsizetype size) {
-  Utf8Check check;
-  check.feed(reinterpret_cast<const unsigned char *>(data), size);
-  return check.finish();
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
 #include <QVariant>
 
@@ -58,13 +59,19 @@ class MergeDatabase {
   bool eof_ = true;
 };
 
-// Line input from a merge text file (the run time's file input). A file that is valid UTF-8
-// is read as UTF-8 with a leading byte-order mark dropped; any other file in code page 1252.
-// Lines end with CR LF, CR or LF; a line end at the very end of the file starts no new line.
-// Reads through a fixed buffer, so memory does not grow with the file.
+// Line input from a merge text file (the run time's file input). A file that begins with a
+// UTF-16 byte-order mark is UTF-16 (little or big endian); any other is read line by line, a
+// line that is valid UTF-8 as UTF-8 and any other in code page 1252, with a leading UTF-8
+// byte-order mark dropped. Lines end with CR LF, CR or LF; a line end at the very end of the
+// file starts no new line. Reads through a bounded buffer, so memory does not grow with the
+// file or with a line.
 class TextInput {
  public:
-  // Opens a file for input: 53 when it is missing or cannot be read.
+  // The longest line read, in characters.
+  static constexpr qsizetype kMaxLine = 1000000;
+
+  // Opens a file for input: 53 when it is missing or cannot be read; BadFileFormat when its
+  // first 4 KiB hold a NUL byte and it has no UTF-16 byte-order mark.
   explicit TextInput(const QString &path);
   // Reads from an open, seekable device (kept by the caller).
   explicit TextInput(QIODevice &device);
@@ -72,25 +79,32 @@ class TextInput {
   TextInput(const TextInput &) = delete;
   TextInput &operator=(const TextInput &) = delete;
 
-  bool utf8() const { return utf8_; }
   bool eof();
-  // The next line without its end; 62 past the end of the file.
+  // The number of the line read last (or being read when it failed), from 1.
+  qint64 lineNumber() const { return line_number_; }
+  // The next line without its end; 62 past the end of the file; LineTooLong for a line of
+  // more than kMaxLine characters (the input is then left inside that line).
   QString lineInput();
 
  private:
+  enum class Encoding { Bytes, Utf16LE, Utf16BE };
   void start();
   bool fill();
+  bool fillUtf16();
+  [[noreturn]] void tooLong() const;
 
   std::unique_ptr<QIODevice> owned_;
   QIODevice *dev_ = nullptr;
+  Encoding encoding_ = Encoding::Bytes;
   QByteArray buf_;
   qsizetype pos_ = 0;
-  bool utf8_ = true;
+  QString ubuf_;  // UTF-16 files: the decoded text not yet read
+  qsizetype upos_ = 0;
+  std::unique_ptr<QStringDecoder> decoder_;
+  qint64 line_number_ = 0;
 };
 
 // Decodes code page 1252 (bytes it leaves undefined keep their own code point).
 QString fromCp1252(const char *data, qsizetype size);
-// Whether the bytes are well-formed UTF-8 (no overlongs, surrogates or values past U+10FFFF).
-bool isValidUtf8(const char *data, qsizetype size);
 
 }  // namespace platform

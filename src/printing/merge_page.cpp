@@ -4,12 +4,14 @@
 #include "app/busy.h"
 #include "app/page_surface.h"
 #include "app/wysiwyg.h"
+#include "merge/merge_run.h"
 #include "platform/barcode/barcode.h"
 #include "platform/controls/rotext.h"
 #include "platform/controls/xlabel.h"
 #include "platform/forms/image_box.h"
 #include "platform/printer/printer.h"
 #include "printing/print_page.h"
+#include "shared/message_value.h"
 #include "shared/numtext.h"
 #include "shared/program.h"
 
@@ -125,7 +127,8 @@ void merge_page(Program &prog) {
   const bool merge = pg.has_merge != 0;
   const bool serial = pg.has_serial != 0;
   if (merge && !w.OpenDataSource()) {
-    prog.ui.msgBox(QStringLiteral("Could not open data source for printing"), platform::mb::OKOnly);
+    if (!w.merge_run->open_refused)
+      prog.ui.msgBox(QStringLiteral("Could not open data source for printing"), platform::mb::OKOnly);
     t([&] { printer.KillDoc(); });
     prog.ui.setMousePointer(platform::PointerNormal);
     return;
@@ -224,7 +227,7 @@ void merge_page(Program &prog) {
         prog.ui.msgBox(
             QStringLiteral("Record %1: the value \"%2\" cannot be printed in this barcode. Printing stopped.")
                 .arg(item)
-                .arg(value),
+                .arg(message_value(value)),
             platform::mb::OKOnly);
       }
       dg.skip_bar_resize = false;

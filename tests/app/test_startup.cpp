@@ -37,7 +37,8 @@ class TestStartup : public QObject {
   void sharedStateAfterStartup();
   void menusMatchTheDesign();
   void paletteHintsAndClearing();
-  void unreadableCatalogue_restoresDefaultsThenFatal();
+  void unreadableCatalogue_data();
+  void unreadableCatalogue();
   void emptyCatalogue_leavesUsableWindow();
   void aboutWindowShowsBuildText();
   void exitEndsAtOnce();
@@ -148,9 +149,13 @@ void TestStartup::onlyLabelType_messagesInReaderOrder() {
   QStringList expected;
   for (const QString &l : firstLines) expected << l + kNote;
   // With no database path the catalogue cannot load: the built-in defaults come back and
-  // the stock loads from the program directory, without more boxes.
+  // the stock loads from the program directory, with one word of it.
+  expected << QStringLiteral(
+                  "The settings name no database for the label stock. Zorbel starts with its built-in "
+                  "settings; your settings were kept in %1.bak.")
+                  .arg(app.env.iniPath());
   QCOMPARE(app.ui.texts(), expected);
-  for (const TestUi::Box &b : app.ui.boxes) QCOMPARE(b.flags, platform::mb::OKOnly);
+  for (qsizetype i = 0; i < firstLines.size(); ++i) QCOMPARE(app.ui.boxes[i].flags, platform::mb::OKOnly);
   QVERIFY(app.prog->design.grid_visible);
   QCOMPARE(app.prog->design.grid_x, int16_t(120));
 }
@@ -469,31 +474,70 @@ void TestStartup::paletteHintsAndClearing() {
   QVERIFY(w.cmdpoint->isCheckable() && w.cmderase->isCheckable() && !w.cmdbarcode->isCheckable());
 }
 
-void TestStartup::unreadableCatalogue_restoresDefaultsThenFatal() {
-  AppFixture app;
-  // The setting points at a file that is no database: the built-in settings come back,
-  // the file is rewritten, and the stock is read from the program directory.
-  QFile junk(app.env.path(QStringLiteral("junk.mdb")));
-  QVERIFY(junk.open(QIODevice::WriteOnly));
-  junk.write("not a database at all");
-  junk.close();
-  app.env.writeIni(app.fullIni().replace(app.env.databasePath(), junk.fileName()).replace("gridx= 120", "gridx= 240"));
-  QVERIFY(app.start());
-  QCOMPARE(app.ui.boxes.size(), 0);
-  QCOMPARE(app.main().List3->count(), 30);
-  QVERIFY(app.env.readIni().contains(QStringLiteral("gridx= 120")));
-  QVERIFY(app.env.readIni().contains(QStringLiteral("database=") + app.env.databasePath()));
+void TestStartup::unreadableCatalogue_data() {
+  QTest::addColumn<QString>("damage");
+  QTest::addColumn<QString>("reason");
+  QTest::addColumn<bool>("fallback");  // a good database in the program directory
+  const QList<QPair<const char *, const char *>> damages = {{"truncated", "database disk image is malformed"},
+                                                            {"zeroed header", "file is not a database"},
+                                                            {"text file", "file is not a database"},
+                                                            {"missing", "file not found"}};
+  for (const auto &[damage, reason] : damages)
+    for (const bool fallback : {true, false})
+      QTest::addRow("%s, %s fallback", damage, fallback ? "good" : "missing")
+          << QString::fromLatin1(damage) << QString::fromLatin1(reason) << fallback;
+}
 
-  // With the program directory's database gone too, the second error is fatal.
-  AppFixture broken;
-  QFile::remove(broken.env.databasePath());
-  broken.env.writeIni(broken.fullIni());
-  QVERIFY(!broken.start());
-  QCOMPARE(broken.ui.boxes.size(), 1);
-  QCOMPARE(broken.ui.boxes[0].text,
-           QStringLiteral("Error Number=3024\r\nError Description=Couldn't find file '%1'. error in get_labeltypes\r\n"
-                          "Fatal error program cannot continue")
-               .arg(broken.env.databasePath()));
+void TestStartup::unreadableCatalogue() {
+  QFETCH(QString, damage);
+  QFETCH(QString, reason);
+  QFETCH(bool, fallback);
+  AppFixture app;
+  // The user's settings point at a damaged database of their own.
+  const QString own = app.env.path(QStringLiteral("labels.mdb"));
+  QFile good(app.env.databasePath());
+  QVERIFY(good.open(QIODevice::ReadOnly));
+  QByteArray bytes = good.readAll();
+  good.close();
+  if (damage == QLatin1String("truncated")) bytes.truncate(bytes.size() / 2);
+  if (damage == QLatin1String("zeroed header")) bytes.replace(0, 100, QByteArray(100, '\0'));
+  if (damage == QLatin1String("text file")) bytes = "Model,Description\r\n5160,Address\r\n";
+  if (damage != QLatin1String("missing")) {
+    QFile f(own);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+  if (!fallback) QFile::remove(app.env.databasePath());
+  const QString users =
+      app.fullIni().replace(app.env.databasePath(), own).replace("gridx= 120", "gridx= 240").replace(".03125", ".25");
+  app.env.writeIni(users);
+  const QString kept = app.env.iniPath() + QStringLiteral(".bak");
+
+  QCOMPARE(app.start(), fallback);
+  QCOMPARE(app.ui.boxes.size(), 1);
+  QFile bak(kept);
+  QVERIFY(bak.open(QIODevice::ReadOnly));
+  QCOMPARE(bak.readAll(), users.toUtf8());
+  const QString first = QStringLiteral("The label stock could not be read from %1 (%2)").arg(own, reason);
+  if (fallback) {
+    QCOMPARE(
+        app.ui.boxes[0].text,
+        first + QStringLiteral(". Zorbel starts with its built-in settings; your settings were kept in %1.").arg(kept));
+    // The file holds the built-in values; the stock came from the program directory.
+    AppFixture fresh;
+    fresh.ui.answers = {platform::mb::Yes};
+    QVERIFY(fresh.start());
+    QCOMPARE(app.env.readIni(), fresh.env.readIni().replace(fresh.env.appDir(), app.env.appDir()));
+    QCOMPARE(app.main().List3->count(), 30);
+    QCOMPARE(app.prog->design.grid_x, int16_t(120));
+  } else {
+    QCOMPARE(app.ui.boxes[0].text,
+             QStringLiteral("Error Number=3024\r\nError Description=%1 nor from %2 (file not found). Your settings "
+                            "file was left as it was. error in get_labeltypes\r\nFatal error program cannot continue")
+                 .arg(first, app.env.databasePath()));
+    // Nothing of the user's is lost: the next start finds their own file again.
+    QCOMPARE(app.env.readIni(), users);
+  }
 }
 
 void TestStartup::emptyCatalogue_leavesUsableWindow() {

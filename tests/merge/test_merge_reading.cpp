@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringEncoder>
 
 namespace {
 
@@ -55,7 +56,8 @@ QString values(const print_globals &pg) {
   return v.join(u'|');
 }
 
-// Opens the source and reads every record: the values of each, joined by '|'.
+// Opens the source and reads every record, then ends the run as printing does: the values
+// of each record, joined by '|'.
 QStringList readAll(MergeApp &app, bool &opened) {
   QStringList records;
   opened = app.main().OpenDataSource();
@@ -67,7 +69,15 @@ QStringList readAll(MergeApp &app, bool &opened) {
     [&] { QCOMPARE(step, QStringLiteral("OK")); }();
     records << values(app.pg());
   }
+  app.main().close_merge_source();
   return records;
+}
+
+// UTF-16 text with its byte-order mark, as other programs export it.
+QByteArray utf16(const QString &text, bool bigEndian) {
+  QStringEncoder encode(bigEndian ? QStringConverter::Utf16BE : QStringConverter::Utf16LE,
+                        QStringConverter::Flag::WriteBom);
+  return encode(text);
 }
 
 }  // namespace
@@ -119,23 +129,27 @@ void TestMergeReading::textFile_data() {
   QTest::addColumn<QByteArray>("bytes");
   QTest::addColumn<QString>("sep");
   QTest::addColumn<QStringList>("header");
-  QTest::addColumn<QStringList>("records");  // empty: the open is refused
-  QTest::addColumn<QStringList>("reports");  // routine names of the reports
+  QTest::addColumn<QStringList>("records");   // empty: the open is refused
+  QTest::addColumn<QStringList>("messages");  // %1: the file
 
   const QStringList nsz{"Name", "Street", "Zip"};
   QTest::newRow("header and three records")
       << QByteArray("Name,Street,Zip\r\nAnn,Main St,111\r\nBob,High St,222\r\nCy,Low Rd,333\r\n") << "," << nsz
       << QStringList{"Ann|Main St|111", "Bob|High St|222", "Cy|Low Rd|333"} << QStringList{};
   QTest::newRow("header only") << QByteArray("Name,Street,Zip\r\n") << "," << nsz << QStringList{}
-                               << QStringList{"OpenDataSource"};
+                               << QStringList{"%1 holds no records."};
   QTest::newRow("trailing empty line") << QByteArray("Name,Street,Zip\r\nAnn,x,1\r\n\r\n") << "," << nsz
                                        << QStringList{"Ann|x|1", "||"} << QStringList{};
   QTest::newRow("last line without line end") << QByteArray("Name,Street,Zip\r\nAnn,x,1\r\nBob,y,2") << "," << nsz
                                               << QStringList{"Ann|x|1", "Bob|y|2"} << QStringList{};
   QTest::newRow("short record") << QByteArray("Name,Street,Zip\r\nAnn,x\r\nBob,y,2\r\n") << "," << nsz
                                 << QStringList{"Ann|x|", "Bob|y|2"} << QStringList{};
-  QTest::newRow("long record") << QByteArray("Name,Street,Zip\r\nAnn,x,1,extra\r\nBob,y,2\r\n") << "," << nsz
-                               << QStringList{"Ann|x|1", "Bob|y|2"} << QStringList{"f_pop_data_fields_file"};
+  QTest::newRow("long record") << QByteArray("Name,Street,Zip\r\nAnn,x,1\r\nBob,y,2,extra,more\r\nCy,z,3,\r\n") << ","
+                               << nsz << QStringList{"Ann|x|1", "Bob|y|2", "Cy|z|3"}
+                               << QStringList{
+                                      "Error Number=9\r\nError Description=Record 2 of %1 and 1 later records "
+                                      "have more values than the header has names; the extra values are not "
+                                      "printed. error in f_pop_data_fields_file\r\nProgram will try to continue"};
   QTest::newRow("semicolon") << QByteArray("Name;Street;Zip\r\nAnn;a,b;1\r\n") << ";" << nsz << QStringList{"Ann|a,b|1"}
                              << QStringList{};
   QTest::newRow("carriage returns only") << QByteArray("Name,Street,Zip\rAnn,x,1\rBob,y,2\r") << "," << nsz
@@ -150,6 +164,16 @@ void TestMergeReading::textFile_data() {
   QTest::newRow("UTF-8 with byte-order mark")
       << QByteArray("\xEF\xBB\xBFName,Street,Zip\r\nRen\xC3\xA9,\xE2\x82\xAC 5,1\r\n") << "," << nsz
       << QStringList{"René|€ 5|1"} << QStringList{};
+  // Each line on its own: a UTF-8 line and a code page 1252 line in one file.
+  QTest::newRow("UTF-8 and 1252 lines") << QByteArray(
+                                               "Name,Stra\xC3\x9F"
+                                               "e,Zip\r\nRen\xe9,\xE2\x82\xAC 5,1\r\n\xC3\xA9,\xE2\x82\xAC,3\r\n")
+                                        << "," << QStringList{"Name", "Straße", "Zip"}
+                                        << QStringList{"René|\u00e2\u201a\u00ac 5|1", "é|€|3"} << QStringList{};
+  const QString unicode = QStringLiteral("Name\tStra\u00dfe\tZip\r\nRen\u00e9\t\u20ac 5\t\U0001F600\r\nBob\t\t2");
+  for (const bool be : {false, true})
+    QTest::newRow(be ? "UTF-16 BE" : "UTF-16 LE") << utf16(unicode, be) << "\\t" << QStringList{"Name", "Straße", "Zip"}
+                                                  << QStringList{"René|€ 5|\U0001F600", "Bob||2"} << QStringList{};
 }
 
 void TestMergeReading::textFile() {
@@ -157,9 +181,10 @@ void TestMergeReading::textFile() {
   QFETCH(QString, sep);
   QFETCH(QStringList, header);
   QFETCH(QStringList, records);
-  QFETCH(QStringList, reports);
+  QFETCH(QStringList, messages);
   MergeApp app;
-  chooseTextFile(app, app.writeFile(QStringLiteral("data.txt"), bytes), sep);
+  const QString file = app.writeFile(QStringLiteral("data.txt"), bytes);
+  chooseTextFile(app, file, sep);
   const print_globals &pg = app.pg();
   QCOMPARE(pg.dlg_result, QStringLiteral("ok"));
   QStringList names;
@@ -171,11 +196,8 @@ void TestMergeReading::textFile() {
   const QStringList read = readAll(app, opened);
   QCOMPARE(opened, !records.isEmpty());
   QCOMPARE(read, records);
-  QStringList routines;
-  for (const TestUi::Box &b : app.ui.boxes)
-    routines << b.text.section(QStringLiteral(" error in "), 1).section(u'\r', 0, 0);
-  QCOMPARE(routines, reports);
-  if (!opened) QVERIFY(app.ui.boxes.first().text.contains(QStringLiteral("holds no records")));
+  for (QString &m : messages) m = m.arg(file);
+  QCOMPARE(app.ui.texts(), messages);
   QVERIFY(!app.main().merge_run->file10);  // closed at the end, or after a refused open
 }
 
@@ -232,11 +254,7 @@ void TestMergeReading::emptyTableIsRefused() {
   chooseTable(app, db, QStringLiteral("Empty"));
   mapFields(app, {1});
   QVERIFY(!app.main().OpenDataSource());
-  QCOMPARE(app.ui.boxes.size(), 1);
-  const QString text = app.ui.boxes[0].text;
-  QVERIFY2(text.contains(QStringLiteral("Empty")) && text.contains(QStringLiteral("holds no records")) &&
-               text.contains(QStringLiteral("error in OpenDataSource")),
-           qPrintable(text));
+  QCOMPARE(app.ui.texts(), QStringList{QStringLiteral("Empty in %1 holds no records.").arg(db)});
 }
 
 void TestMergeReading::steppingWithoutSource() {

@@ -54,6 +54,7 @@ class TestMergeSources : public QObject {
   void headerGivesDataFields();
   void refusedSourceKeepsEarlierChoice();
   void browseChecksDatabase();
+  void textFileTypedWithTabSeparator();
   void tablePickerListsTables();
   void createTableAndUseIt();
   void createTableRefusals();
@@ -216,6 +217,32 @@ void TestMergeSources::browseChecksDatabase() {
   QVERIFY(!QFileInfo::exists(missing));  // checked read-only: never created
   QCOMPARE(app.main().Datamerge->DatabaseName, before);
   QVERIFY(app.pg().merge_file.isEmpty());
+}
+
+void TestMergeSources::textFileTypedWithTabSeparator() {
+  MergeApp app;
+  const QString file = app.writeFile(QStringLiteral("export.tsv"), "Name\tZip\r\nAnn\t1\r\n");
+  app.onDialog<frm_merge_source>("frm_merge_source", [&](frm_merge_source &d) {
+    click(d.opt_file);
+    click(d.cmd_sel_file);  // cancelled
+    QCOMPARE(d.CMDialog1->Filter,
+             QStringLiteral("Text (*.txt)|*.txt|Comma-separated (*.csv)|*.csv|Tab-separated (*.tsv)|*.tsv"));
+    QVERIFY(!d.cmd_ok->isEnabled());
+    QTest::keyClicks(d.txt_filename, file);
+    QVERIFY(d.cmd_ok->isEnabled());  // a typed path, as a browsed one
+    // Tab would move the focus: \t stands for it.
+    d.txt_sep_char->clear();
+    QTest::keyClicks(d.txt_sep_char, QStringLiteral("\\t"));
+    click(d.cmd_ok);
+  });
+  app.main().mnumdatasource_Click();
+  const print_globals &pg = app.pg();
+  QCOMPARE(pg.dlg_result, QStringLiteral("ok"));
+  QCOMPARE(pg.merge_sep, QStringLiteral("\t"));
+  QCOMPARE(dataFieldNames(pg), (QStringList{"Name", "Zip"}));
+  app.onDialog<frm_merge_source>("frm_merge_source",
+                                 [&](frm_merge_source &d) { QCOMPARE(d.txt_sep_char->text(), QStringLiteral("\\t")); });
+  app.main().mnumdatasource_Click();
 }
 
 void TestMergeSources::tablePickerListsTables() {
