@@ -344,8 +344,7 @@ void wysiwyg::mnupaste_Click() {
   }
   prog.ui.setMousePointer(platform::PointerNormal);
   if (!savedAnew.isEmpty())
-    prog.ui.msgBox(QStringLiteral("The picture's file could not be found. The picture was saved anew as ") +
-                       savedAnew,
+    prog.ui.msgBox(QStringLiteral("The picture's file could not be found. The picture was saved anew as ") + savedAnew,
                    platform::mb::Information);
 }
 

@@ -19,8 +19,8 @@ QString label_stock_entry(const platform::Recordset &row) {
   const QString model = QStringLiteral("Model_Number"), description = QStringLiteral("Label_Description"),
                 height = QStringLiteral("Height"), width = QStringLiteral("Width");
   if (row.isNull(model) || row.isNull(description) || row.isNull(height) || row.isNull(width)) return {};
-  return label_stock_entry(row.field(model).toString(), row.field(description).toString(),
-                           row.field(height).toDouble(), row.field(width).toDouble());
+  return label_stock_entry(row.field(model).toString(), row.field(description).toString(), row.field(height).toDouble(),
+                           row.field(width).toDouble());
 }
 
 double label_entry_height(const QString &entry) { return val(entry.mid(25, 5)); }

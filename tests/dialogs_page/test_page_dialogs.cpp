@@ -765,21 +765,33 @@ void TestPageDialogs::defaults_databaseBrowseAndSwitch() {
 }
 
 void TestPageDialogs::defaults_labelTypeFromTheSavedStock_data() {
-  QTest::addColumn<bool>("started");     // the program started on no label stock
-  QTest::addColumn<bool>("switched");    // saved with another database, whose stock is `stock`
-  QTest::addColumn<QString>("stock");    // model numbers, comma-separated; "null": a row with a Null
+  QTest::addColumn<bool>("started");   // the program started on no label stock
+  QTest::addColumn<bool>("switched");  // saved with another database, whose stock is `stock`
+  QTest::addColumn<QString>("stock");  // model numbers, comma-separated; "null": a row with a Null
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QString>("message");  // empty: saved
   const QString stock = QStringLiteral("The label type must be one of the label stock entries of the list");
   const QString empty = QStringLiteral("The label type must not be empty");
-  QTest::newRow("started on no stock, typed") << true << false << "" << "AB12" << "";
-  QTest::newRow("started on no stock, empty") << true << false << "" << "" << empty;
-  QTest::newRow("to a database with no stock, typed") << false << true << "" << "AB12" << "";
-  QTest::newRow("to a database with only a Null row") << false << true << "null" << "AB12" << "";
-  QTest::newRow("to a database with no stock, blanks") << false << true << "" << "   " << empty;
-  QTest::newRow("to a database with its own stock") << false << true << "7777,8888" << "8888" << "";
-  QTest::newRow("to another stock, a type of the current only") << false << true << "7777" << "5160" << stock;
-  QTest::newRow("from no stock to a stock, a type it lacks") << true << true << "7777" << "AB12" << stock;
+  QTest::newRow("started on no stock, typed") << true << false << ""
+                                              << "AB12"
+                                              << "";
+  QTest::newRow("started on no stock, empty") << true << false << ""
+                                              << "" << empty;
+  QTest::newRow("to a database with no stock, typed") << false << true << ""
+                                                      << "AB12"
+                                                      << "";
+  QTest::newRow("to a database with only a Null row") << false << true << "null"
+                                                      << "AB12"
+                                                      << "";
+  QTest::newRow("to a database with no stock, blanks") << false << true << ""
+                                                       << "   " << empty;
+  QTest::newRow("to a database with its own stock") << false << true << "7777,8888"
+                                                    << "8888"
+                                                    << "";
+  QTest::newRow("to another stock, a type of the current only") << false << true << "7777"
+                                                                << "5160" << stock;
+  QTest::newRow("from no stock to a stock, a type it lacks") << true << true << "7777"
+                                                             << "AB12" << stock;
 }
 
 void TestPageDialogs::defaults_labelTypeFromTheSavedStock() {
@@ -796,9 +808,9 @@ void TestPageDialogs::defaults_labelTypeFromTheSavedStock() {
     auto db = platform::Database::open(other);
     db->execute(QStringLiteral("DELETE FROM LABEL_TYPES"));
     for (const QString &model : stock.split(u',', Qt::SkipEmptyParts))
-      db->execute(QStringLiteral("INSERT INTO LABEL_TYPES VALUES (?, ?, ?, ?)"),
-                  {model == QLatin1String("null") ? QVariant() : QVariant(model), QStringLiteral("Own stock"), 1.0,
-                   2.63});
+      db->execute(
+          QStringLiteral("INSERT INTO LABEL_TYPES VALUES (?, ?, ?, ?)"),
+          {model == QLatin1String("null") ? QVariant() : QVariant(model), QStringLiteral("Own stock"), 1.0, 2.63});
   }
   const QString database = switched ? other : app.env.databasePath();
   const QString iniBefore = app.env.readIni();

@@ -425,7 +425,8 @@ void TestMergeSources::createTableKeepsNamesAsTyped() {
   // Each column keeps its own limit of 25 characters.
   const QString quotedTable = platform::Database::quoteIdentifier(table);
   for (const QString &f : fields) {
-    const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(quotedTable, platform::Database::quoteIdentifier(f));
+    const QString insert =
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(quotedTable, platform::Database::quoteIdentifier(f));
     QCOMPARE(db->execute(insert, {QString(25, u'x')}), 1);
     QVERIFY_THROWS_EXCEPTION(platform::RuntimeError, db->execute(insert, {QString(26, u'x')}));
   }

@@ -472,8 +472,8 @@ void TestStorage::search_data() {
   QTest::addColumn<QString>("search");
   QTest::addColumn<int>("type");
   QTest::addColumn<QStringList>("found");
-  const QStringList labels = {"Shipping 5160", "shipping_old", "100% cotton", "O'Brien", "Twenty characters ab",
-                              "Über Größe",    "Этикетки"};
+  const QStringList labels = {"Shipping 5160",        "shipping_old", "100% cotton", "O'Brien",
+                              "Twenty characters ab", "Über Größe",   "Этикетки"};
   QTest::newRow("empty lists every label page") << "" << 1 << labels;
   QTest::newRow("letter case ignored") << "SHIP" << 1 << QStringList{"Shipping 5160", "shipping_old"};
   QTest::newRow("blanks around the text") << "  ship " << 1 << QStringList{"Shipping 5160", "shipping_old"};
