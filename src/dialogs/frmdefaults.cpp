@@ -87,19 +87,21 @@ QString database_refusal(const QString &path) {
 // would make it offer to recreate the settings file. A database with no stock at all takes
 // any type but an empty one.
 QString label_type_refusal(const QString &type, const QString &path) {
+  const bool blank = trim_blanks(type).isEmpty();
   bool stock = false;
   try {
     platform::Recordset rs = platform::Database::open(path)->openRecordset(QStringLiteral("LABEL_TYPES"));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
       const QString entry = label_stock_entry(rs);
-      stock = stock || !entry.isEmpty();
-      if (!entry.isEmpty() && entry.left(4) == type && !trim_blanks(type).isEmpty()) return {};
+      if (entry.isEmpty()) continue;
+      if (!blank && entry.left(4) == type) return {};
+      stock = true;
     }
   } catch (const platform::RuntimeError &e) {
     return kDatabaseLead + path + QStringLiteral(" has no readable label stock: ") + e.text();
   }
   if (stock) return QStringLiteral("The label type must be one of the label stock entries of the list");
-  return trim_blanks(type).isEmpty() ? QStringLiteral("The label type must not be empty") : QString();
+  return blank ? QStringLiteral("The label type must not be empty") : QString();
 }
 
 bool same_file(const QString &a, const QString &b) {

@@ -6,7 +6,8 @@
 #include <cstdint>
 
 // The page database's queries and statements. User text and ids are always parameters;
-// names compare without regard to letter case (any letter) in every query (the name test, the search).
+// names compare without regard to letter case, of any alphabet, in every query (the name
+// test, the search).
 namespace page_sql {
 
 inline const QString kNameTaken =
