@@ -198,12 +198,18 @@ void wysiwyg::mnupaste_Click() {
   const double left = scrollXTwips() / 1440, top = scrollYTwips() / 1440;
   const QString kind = dg.clip_kind;
 
+  QString savedAnew;
   if (kind == kPicture) {
-    // A picture whose file has gone would be saved with a path that leads nowhere.
-    const QString path = Image1->tag();
+    // A picture whose file has gone would be saved with a path that leads nowhere: the
+    // held image is written to a new file, which later pastes of it then share.
+    QString path = Image1->tag();
     const bool fileThere = t([&] {
-      if (!QFileInfo(path).isFile())
+      if (QFileInfo(path).isFile()) return;
+      if (Image1->picture().isNull())
         throw platform::RuntimeError(platform::err::FileNotFound, QStringLiteral("File not found: ") + path);
+      path = write_pasted_bitmap(Image1->picture());
+      Image1->setTag(path);
+      savedAnew = path;
     });
     const int i = dg.next_picture;
     platform::ImageBox *box = nullptr;
@@ -337,6 +343,9 @@ void wysiwyg::mnupaste_Click() {
     }
   }
   prog.ui.setMousePointer(platform::PointerNormal);
+  if (!savedAnew.isEmpty())
+    prog.ui.msgBox(QStringLiteral("The picture's file could not be found. The picture was saved anew as ") + savedAnew,
+                   platform::mb::Information);
 }
 
 void wysiwyg::mnucleariclip_Click() {

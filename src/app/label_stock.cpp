@@ -1,5 +1,6 @@
 #include "app/label_stock.h"
 
+#include "platform/database.h"
 #include "shared/numtext.h"
 
 namespace {
@@ -12,6 +13,14 @@ QString rightField(const QString &text, int width) { return text.left(width).rig
 QString label_stock_entry(const QString &model, const QString &description, double height, double width) {
   return leftField(trim_blanks(model), 5) + leftField(trim_blanks(description), 20) +
          rightField(format_0_00(height), 5) + QStringLiteral(" X ") + rightField(format_0_00(width), 5);
+}
+
+QString label_stock_entry(const platform::Recordset &row) {
+  const QString model = QStringLiteral("Model_Number"), description = QStringLiteral("Label_Description"),
+                height = QStringLiteral("Height"), width = QStringLiteral("Width");
+  if (row.isNull(model) || row.isNull(description) || row.isNull(height) || row.isNull(width)) return {};
+  return label_stock_entry(row.field(model).toString(), row.field(description).toString(), row.field(height).toDouble(),
+                           row.field(width).toDouble());
 }
 
 double label_entry_height(const QString &entry) { return val(entry.mid(25, 5)); }

@@ -22,13 +22,8 @@ void wysiwyg::get_labeltypes() {
       dg.labeltypes_loading = true;
       platform::Recordset &rs = Data1->recordset();
       for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        if (rs.isNull(QStringLiteral("Model_Number")) || rs.isNull(QStringLiteral("Label_Description")) ||
-            rs.isNull(QStringLiteral("Height")) || rs.isNull(QStringLiteral("Width")))
-          continue;
-        labeltype->addItem(label_stock_entry(rs.field(QStringLiteral("Model_Number")).toString(),
-                                             rs.field(QStringLiteral("Label_Description")).toString(),
-                                             rs.field(QStringLiteral("Height")).toDouble(),
-                                             rs.field(QStringLiteral("Width")).toDouble()));
+        const QString entry = label_stock_entry(rs);
+        if (!entry.isEmpty()) labeltype->addItem(entry);
       }
       dg.labeltypes_loading = false;
       const QString wanted = trim_blanks(dg.def_labeltype).left(4);

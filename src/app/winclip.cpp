@@ -29,6 +29,15 @@ QString pasted_file_suffix(const QDateTime &now) { return QStringLiteral(".~") +
 
 }  // namespace
 
+QString wysiwyg::write_pasted_bitmap(const QImage &bitmap) const {
+  // Never over another file: a saved page may show it. The program directory of an
+  // installed program is not writable; the user's data folder takes the file then.
+  const QDateTime now = QDateTime::currentDateTime();
+  const QStringList folders{
+      prog.appDir, QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/zorbel")};
+  return platform::writeNewBitmapFile(bitmap, folders, pasted_file_stem(now), pasted_file_suffix(now));
+}
+
 void wysiwyg::copy_barcode_bitmap(platform::BarCode &bar, const ErrorTrap &t) {
   t([&] {
     platform::clipboard::clear();
@@ -170,13 +179,8 @@ void wysiwyg::mnupastewin_Click() {
   });
   box.show();
   box.update();
-  // Never over another file: a saved page may show it. The program directory of an
-  // installed program is not writable; the user's data folder takes the file then.
-  const QDateTime now = QDateTime::currentDateTime();
-  const QStringList folders{
-      prog.appDir, QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/zorbel")};
   QString path;
-  t([&] { path = platform::writeNewBitmapFile(bitmap, folders, pasted_file_stem(now), pasted_file_suffix(now)); });
+  t([&] { path = write_pasted_bitmap(bitmap); });
   if (path.isEmpty()) {
     // A picture with no file could not be saved with the page: it goes, the clipboard keeps it.
     mhpicture1.unload(i);

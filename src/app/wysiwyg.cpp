@@ -155,6 +155,8 @@ void wysiwyg::buildWorkArea() {
   labeltype->setObjectName(QStringLiteral("labeltype"));
   labeltype->setEditable(true);
   labeltype->setInsertPolicy(QComboBox::NoInsert);
+  // A saved page keeps the entry in a column of 38 characters, the length of every entry.
+  labeltype->lineEdit()->setMaxLength(38);
   QFont courier(QStringLiteral("Courier New"));
   courier.setStyleHint(QFont::TypeWriter);
   courier.setPointSizeF(8.25);

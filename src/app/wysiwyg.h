@@ -202,6 +202,9 @@ class wysiwyg : public QMainWindow {
   // A barcode drawn as a bitmap: the symbol at the top left, `margin` inches of background
   // right of and below it (through Picture4).
   QImage barcode_bitmap(platform::BarCode &b, double margin);
+  // Writes a pasted picture to a new hidden bitmap file; returns its path (error 75 when no
+  // folder takes it).
+  QString write_pasted_bitmap(const QImage &bitmap) const;
   // Copy of a barcode to the system clipboard: emptied, then the bitmap with a thin margin.
   void copy_barcode_bitmap(platform::BarCode &bar, const ErrorTrap &t);
   // The selected barcode, text or picture while its element still exists (it may be

@@ -1,12 +1,14 @@
 #include "dialogs/frmdefaults.h"
 
+#include "app/label_stock.h"
 #include "app/splash.h"
 #include "app/wysiwyg.h"
 #include "dialogs/dialog_layout.h"
 #include "dialogs/symbology.h"
-#include "platform/merge_source.h"
+#include "platform/database.h"
 #include "platform/dialogs/common_dialog.h"
 #include "platform/forms/shapes.h"
+#include "platform/merge_source.h"
 #include "platform/spin/mhspin.h"
 #include "shared/numtext.h"
 #include "shared/settings_limits.h"
@@ -58,15 +60,16 @@ QGroupBox *frame(const DialogLayout &form, QWidget *tab, const QString &caption,
   return f;
 }
 
+const QString kDatabaseLead = QStringLiteral("The default database must be an existing label database: ");
+
 // The text of the main database check, or empty when `path` is an existing main database.
 QString database_refusal(const QString &path) {
-  const QString lead = QStringLiteral("The default database must be an existing label database: ");
   QStringList tables;
   try {
     tables = platform::MergeDatabase(path).tableNames();
   } catch (const platform::RuntimeError &e) {
-    if (e.number() == platform::err::DbFileNotFound) return lead + path + QStringLiteral(" was not found");
-    return lead + path + QStringLiteral(" is not a database");
+    if (e.number() == platform::err::DbFileNotFound) return kDatabaseLead + path + QStringLiteral(" was not found");
+    return kDatabaseLead + path + QStringLiteral(" is not a database");
   }
   QStringList missing;
   for (const char *name : kMainTables) {
@@ -76,7 +79,29 @@ QString database_refusal(const QString &path) {
     if (!found) missing << table;
   }
   if (missing.isEmpty()) return {};
-  return lead + path + QStringLiteral(" has no table ") + missing.join(QStringLiteral(", "));
+  return kDatabaseLead + path + QStringLiteral(" has no table ") + missing.join(QStringLiteral(", "));
+}
+
+// The text of the label type check against the label stock of the main database at `path`.
+// A type that stock does not hold would select another stock at the next start; an empty one
+// would make it offer to recreate the settings file. A database with no stock at all takes
+// any type but an empty one.
+QString label_type_refusal(const QString &type, const QString &path) {
+  const bool blank = trim_blanks(type).isEmpty();
+  bool stock = false;
+  try {
+    platform::Recordset rs = platform::Database::open(path)->openRecordset(QStringLiteral("LABEL_TYPES"));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+      const QString entry = label_stock_entry(rs);
+      if (entry.isEmpty()) continue;
+      if (!blank && entry.left(4) == type) return {};
+      stock = true;
+    }
+  } catch (const platform::RuntimeError &e) {
+    return kDatabaseLead + path + QStringLiteral(" has no readable label stock: ") + e.text();
+  }
+  if (stock) return QStringLiteral("The label type must be one of the label stock entries of the list");
+  return blank ? QStringLiteral("The label type must not be empty") : QString();
 }
 
 bool same_file(const QString &a, const QString &b) {
@@ -274,16 +299,8 @@ bool frmdefaults::refuse(const QString &message, QWidget *tab, QWidget *control)
 }
 
 bool frmdefaults::refuses() {
-  // A label type the label stock does not hold would select another stock at the next start;
-  // an empty one would make it offer to recreate the settings file.
-  const QString type = Combo2->currentText().left(4);
-  bool known = false;
-  const QComboBox &labeltype = *prog_.main->labeltype;
-  for (int i = 0; i < labeltype.count(); ++i) known = known || labeltype.itemText(i).left(4) == type;
-  if (refuse(trim_blanks(type).isEmpty() || !known
-                 ? QStringLiteral("The label type must be one of the label stock entries of the list")
-                 : QString(),
-             pageTab_, Combo2))
+  const QString database = database_refusal(Text4->text());
+  if (database.isEmpty() && refuse(label_type_refusal(Combo2->currentText().left(4), Text4->text()), pageTab_, Combo2))
     return true;
   const QString paper = optlegal->isChecked()       ? QStringLiteral("2")
                         : optexecutive->isChecked() ? QStringLiteral("3")
@@ -291,7 +308,7 @@ bool frmdefaults::refuses() {
   return refuse(settings_value_refusal(QStringLiteral("leftmargin"), Text1->text(), paper), pageTab_, Text1) ||
          refuse(settings_value_refusal(QStringLiteral("topmargin"), Text2->text(), paper), pageTab_, Text2) ||
          refuse(settings_value_refusal(QStringLiteral("barheight"), Text3->text()), barcodeTab_, Text3) ||
-         refuse(database_refusal(Text4->text()), databaseTab_, Text4);
+         refuse(database, databaseTab_, Text4);
 }
 
 void frmdefaults::Command1_Click() {

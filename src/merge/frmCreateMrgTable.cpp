@@ -53,7 +53,8 @@ void frmCreateMrgTable::cmdSelDB_Click() {
   cd.Filter = QStringLiteral("Database (*.mdb)|*.mdb");
   cd.DialogTitle = QStringLiteral("Select Database");
   // A save dialog, so that a new file name can be given; an existing database is opened,
-  // never replaced.
+  // never replaced, so nothing asks to replace it.
+  cd.Flags = 0;
   if (!cd.setAction(platform::CommonDialog::ShowSave)) return;
   txt_filename->setText(cd.Filename);
   try {

@@ -21,11 +21,15 @@ frm_map_flds::frm_map_flds(Program &program) : QDialog(program.main, kFixedDialo
   cmdOk = form.button(QStringLiteral("&OK"), "cmdOk", form.box(2280, 3030, 1200, 375));
   cmdCancel = form.button(QStringLiteral("&Cancel"), "cmdCancel", form.box(3960, 3030, 1200, 375));
 
-  connect(lst_tmp_fields, &QListWidget::itemClicked, this, [this] {
+  // The rules follow the lists however their entries change: mouse, arrow keys or Space.
+  const auto tmplRules = [this] {
     button_rule();
     ok_rule();
-  });
-  connect(lst_data_fields, &QListWidget::itemClicked, this, &frm_map_flds::button_rule);
+  };
+  connect(lst_tmp_fields, &QListWidget::currentRowChanged, this, tmplRules);
+  connect(lst_tmp_fields, &QListWidget::itemSelectionChanged, this, tmplRules);
+  connect(lst_data_fields, &QListWidget::currentRowChanged, this, &frm_map_flds::button_rule);
+  connect(lst_data_fields, &QListWidget::itemSelectionChanged, this, &frm_map_flds::button_rule);
   connect(cmdMap, &QPushButton::clicked, this, &frm_map_flds::cmdMap_Click);
   connect(cmdUnmap, &QPushButton::clicked, this, &frm_map_flds::cmdUnmap_Click);
   connect(cmdOk, &QPushButton::clicked, this, &frm_map_flds::cmdOk_Click);

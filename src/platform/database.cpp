@@ -4,9 +4,12 @@
 
 #include <QAtomicInt>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <map>
@@ -15,6 +18,27 @@ namespace platform {
 
 namespace {
 QAtomicInt connectionSerial;
+
+// casefold(text): the text with every letter case-folded, so that names compare without
+// regard to letter case beyond ASCII (SQLite's NOCASE and LIKE fold A-Z only).
+void casefold(sqlite3_context *ctx, int, sqlite3_value **argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
+  const QByteArray folded = QString::fromUtf8(text, sqlite3_value_bytes(argv[0])).toCaseFolded().toUtf8();
+  sqlite3_result_text(ctx, folded.constData(), static_cast<int>(folded.size()), SQLITE_TRANSIENT);
+}
+
+// Functions live in the connection only: the file stays as any SQLite tool reads it.
+bool addFunctions(const QSqlDatabase &db) {
+  const QVariant handle = db.driver()->handle();
+  if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return false;
+  sqlite3 *h = *static_cast<sqlite3 *const *>(handle.constData());
+  return h && sqlite3_create_function_v2(h, "casefold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, casefold,
+                                         nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
 bool isQuery(const QString &source) {
   const QString first = source.trimmed().section(QLatin1Char(' '), 0, 0);
@@ -156,6 +180,7 @@ std::shared_ptr<Database> Database::open(const QString &path) {
     throw RuntimeError(err::DbNotADatabase, QStringLiteral("Unrecognized database format '%1'.").arg(path),
                        probe.lastError().databaseText());
   probe.finish();
+  if (!addFunctions(db->db_)) db->fail(QStringLiteral("Cannot prepare the connection to '%1'.").arg(path), {});
   open[key] = db;
   return db;
 }

@@ -63,6 +63,8 @@ class Recordset {
 //
 // One file has one connection in the program: every open of the same file hands out the
 // same Database, so that a transaction covers every record set and statement on that file.
+// SQL on it may call casefold(text), the text with every letter case-folded (Unicode), to
+// compare names without regard to letter case.
 class Database : public std::enable_shared_from_this<Database> {
  public:
   ~Database();

@@ -205,8 +205,9 @@ void MergeDatabase::createTable(const QString &path, const QString &table, const
   MergeConnection c(path, false);
   if (!c.openDatabase()) notADatabase(path);
   QStringList defs;
+  // Both filled in one pass: a name may itself hold %1 or %2.
   for (const QString &col : columns)
-    defs << QStringLiteral("%1 TEXT CHECK (length(%1) <= %2)").arg(quoted(col)).arg(size);
+    defs << QStringLiteral("%1 TEXT CHECK (length(%1) <= %2)").arg(quoted(col), QString::number(size));
   QSqlQuery q(c.db);
   if (!q.exec(QStringLiteral("CREATE TABLE %1 (%2) STRICT").arg(quoted(table), defs.join(QStringLiteral(", ")))))
     throw RuntimeError(err::DbGeneral,

@@ -82,8 +82,7 @@ void frmbarlookup::cmdFind_Click() {
   try {
     Data1->Options = 0;
     Data1->RecordSource = page_sql::kSearch;
-    Data1->Parameters = {page_sql::pageType(prog_.print.cur_page_type),
-                         page_sql::containsPattern(trim_blanks(txtdescrip->text()))};
+    Data1->Parameters = {page_sql::pageType(prog_.print.cur_page_type), trim_blanks(txtdescrip->text())};
     Data1->Refresh();
   } catch (const platform::RuntimeError &e) {
     prog_.ui.msgBox(num_text(static_cast<int>(e.number())) + QLatin1Char(' ') + e.text(), platform::mb::OKOnly);

@@ -18,13 +18,4 @@ QVariant idNumber(const QString &digits) { return QVariant::fromValue(checkedId(
 
 QVariant idText(const QString &digits) { return QString::number(checkedId(digits)); }
 
-QString containsPattern(const QString &text) {
-  QString escaped;
-  for (const QChar c : text) {
-    if (c == u'\\' || c == u'%' || c == u'_') escaped += u'\\';
-    escaped += c;
-  }
-  return QLatin1Char('%') + escaped + QLatin1Char('%');
-}
-
 }  // namespace page_sql

@@ -6,14 +6,15 @@
 #include <cstdint>
 
 // The page database's queries and statements. User text and ids are always parameters;
-// names compare without regard to letter case in every query (the name test, the search).
+// names compare without regard to letter case, of any alphabet, in every query (the name
+// test, the search).
 namespace page_sql {
 
 inline const QString kNameTaken =
-    QStringLiteral("Select name from save_page where page_type = ? and name = ? COLLATE NOCASE");
-// The search: the name contains the text anywhere; the text's own % and _ match themselves.
+    QStringLiteral("Select name from save_page where page_type = ? and casefold(name) = casefold(?)");
+// The search: the name contains the text anywhere, taken literally.
 inline const QString kSearch =
-    QStringLiteral("SELECT * FROM save_page where page_type = ? and name LIKE ? ESCAPE '\\'");
+    QStringLiteral("SELECT * FROM save_page where page_type = ? and instr(casefold(name), casefold(?)) > 0");
 inline const QString kPageById = QStringLiteral("SELECT * FROM save_page where id = ? and page_type = ?");
 inline const QString kBarcodes = QStringLiteral("SELECT * FROM save_barcode where PAGEID = ?");
 inline const QString kTexts = QStringLiteral("SELECT * FROM save_text where PAGEID = ?");
@@ -39,8 +40,5 @@ inline int pageType(int16_t curPageType) { return curPageType == 2 ? 2 : 1; }
 // An id that is not all digits (it only ever comes from the database) is refused.
 QVariant idNumber(const QString &digits);
 QVariant idText(const QString &digits);
-
-// The LIKE pattern that finds `text` anywhere in a name, taken literally.
-QString containsPattern(const QString &text);
 
 }  // namespace page_sql

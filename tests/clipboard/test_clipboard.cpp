@@ -53,6 +53,8 @@ class TestClipboard : public QObject {
   void nothingOrStaleSelection_data();
   void nothingOrStaleSelection();
   void cutPictureWhoseFileIsGone();
+  void pasteSavesAHeldPictureWhoseFileIsGone_data();
+  void pasteSavesAHeldPictureWhoseFileIsGone();
   void copyHandsTheSystemClipboardACopy();
   void barcodeBitmap_data();
   void barcodeBitmap();
@@ -368,14 +370,64 @@ void TestClipboard::cutPictureWhoseFileIsGone() {
   const platform::ImageBox &p = f.w().mhpicture1[b + 1];
   QCOMPARE(p.tag(), aPath);
   QCOMPARE(p.picture().pixelColor(0, 0), QColor(Qt::blue));
-  // Once its file is gone too, Paste says so and makes nothing.
-  QVERIFY(QFile::remove(aPath));
+}
+
+void TestClipboard::pasteSavesAHeldPictureWhoseFileIsGone_data() {
+  QTest::addColumn<QString>("command");
+  QTest::addColumn<bool>("appDirWritable");
+  QTest::newRow("cut") << QStringLiteral("mnucut") << true;
+  QTest::newRow("copy") << QStringLiteral("mnucopy") << true;
+  QTest::newRow("copy, program folder read-only") << QStringLiteral("mnucopy") << false;
+}
+
+void TestClipboard::pasteSavesAHeldPictureWhoseFileIsGone() {
+  QFETCH(QString, command);
+  QFETCH(bool, appDirWritable);
+  const int i = f.addPicture(QStringLiteral("held.tif"), QSize(30, 20), Qt::blue, "tiff");
+  const QString old = f.w().mhpicture1[i].tag();
+  f.w().setObjWidth(f.w().mhpicture1[i], 1.5);
+  f.selectPicture(i);
+  f.trigger(command.toLatin1());
+  QVERIFY(QFile::remove(old));
+  QString folder = f.app->env.appDir();
+  const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+  if (!appDirWritable) {
+    QFile blocker(f.app->env.path(QStringLiteral("plainfile")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    f.app->prog->appDir = blocker.fileName() + QStringLiteral("/app");
+    qputenv("XDG_DATA_HOME", f.app->env.path(QStringLiteral("data")).toUtf8());
+    folder = f.app->env.path(QStringLiteral("data/zorbel"));
+  }
   f.app->ui.boxes.clear();
   f.trigger("mnupaste");
-  QCOMPARE(f.dg().next_picture, int16_t(b + 2));
+  f.trigger("mnupaste");
+  if (oldData.isNull())
+    qunsetenv("XDG_DATA_HOME");
+  else
+    qputenv("XDG_DATA_HOME", oldData);
+
+  // Both pastes made the picture, from one new hidden bitmap file, and said so once.
+  QCOMPARE(f.dg().next_picture, int16_t(i + 3));
+  const QString fresh = f.w().mhpicture1[i + 1].tag();
+  QCOMPARE(f.w().mhpicture1[i + 2].tag(), fresh);
+  QCOMPARE(f.w().Image1->tag(), fresh);
+  const QFileInfo file(fresh);
+  QVERIFY(file.isFile());
+  QCOMPARE(file.absolutePath(), QFileInfo(folder).absoluteFilePath());
+  QVERIFY(file.fileName().startsWith(QLatin1Char('.')));
+  QCOMPARE(QImageReader(fresh).format(), QByteArray("bmp"));
+  QImage blue(30, 20, QImage::Format_RGB32);
+  blue.fill(Qt::blue);
+  QCOMPARE(platform::loadPicture(fresh).image.convertToFormat(QImage::Format_RGB32), blue);
+  for (int k : {i + 1, i + 2}) {
+    const platform::ImageBox &p = f.w().mhpicture1[k];
+    QVERIFY(!p.isHidden());
+    QCOMPARE(p.picture().pixelColor(0, 0), QColor(Qt::blue));
+    QCOMPARE(f.w().objWidth(p), 1.5);
+  }
   QCOMPARE(f.app->ui.boxes.size(), 1);
-  QVERIFY(f.app->ui.boxes[0].text.startsWith(QLatin1String("Error Number=53")));
-  QVERIFY(f.app->ui.boxes[0].text.contains(QLatin1String("error in mnupaste_Click")));
+  QCOMPARE(f.app->ui.boxes[0].text,
+           QStringLiteral("The picture's file could not be found. The picture was saved anew as ") + fresh);
   QCOMPARE(f.app->ui.mousePointer(), platform::PointerNormal);
 }
 

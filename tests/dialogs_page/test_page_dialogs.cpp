@@ -37,8 +37,9 @@ const QColor kDot(128, 0, 128);
 
 // A started program with the settings file at its built-in values (and `edit` applied).
 struct Started : AppFixture {
-  explicit Started(const std::function<QString(QString)> &edit = {}) {
+  explicit Started(const std::function<QString(QString)> &edit = {}, bool noStock = false) {
     env.writeIni(edit ? edit(fullIni()) : fullIni());
+    if (noStock) setLabelStock({});
     ok = start();
   }
   bool ok = false;
@@ -119,6 +120,8 @@ class TestPageDialogs : public QObject {
   void defaults_refusals_data();
   void defaults_refusals();
   void defaults_databaseBrowseAndSwitch();
+  void defaults_labelTypeFromTheSavedStock_data();
+  void defaults_labelTypeFromTheSavedStock();
 
   void settingsLimits_data();
   void settingsLimits();
@@ -759,6 +762,79 @@ void TestPageDialogs::defaults_databaseBrowseAndSwitch() {
   // The label stock comes from the new database from now on.
   w.Data1->Refresh();
   QCOMPARE(w.Data1->database()->path(), other);
+}
+
+void TestPageDialogs::defaults_labelTypeFromTheSavedStock_data() {
+  QTest::addColumn<bool>("started");   // the program started on no label stock
+  QTest::addColumn<bool>("switched");  // saved with another database, whose stock is `stock`
+  QTest::addColumn<QString>("stock");  // model numbers, comma-separated; "null": a row with a Null
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("message");  // empty: saved
+  const QString stock = QStringLiteral("The label type must be one of the label stock entries of the list");
+  const QString empty = QStringLiteral("The label type must not be empty");
+  QTest::newRow("started on no stock, typed") << true << false << ""
+                                              << "AB12"
+                                              << "";
+  QTest::newRow("started on no stock, empty") << true << false << ""
+                                              << "" << empty;
+  QTest::newRow("to a database with no stock, typed") << false << true << ""
+                                                      << "AB12"
+                                                      << "";
+  QTest::newRow("to a database with only a Null row") << false << true << "null"
+                                                      << "AB12"
+                                                      << "";
+  QTest::newRow("to a database with no stock, blanks") << false << true << ""
+                                                       << "   " << empty;
+  QTest::newRow("to a database with its own stock") << false << true << "7777,8888"
+                                                    << "8888"
+                                                    << "";
+  QTest::newRow("to another stock, a type of the current only") << false << true << "7777"
+                                                                << "5160" << stock;
+  QTest::newRow("from no stock to a stock, a type it lacks") << true << true << "7777"
+                                                             << "AB12" << stock;
+}
+
+void TestPageDialogs::defaults_labelTypeFromTheSavedStock() {
+  QFETCH(bool, started);
+  QFETCH(bool, switched);
+  QFETCH(QString, stock);
+  QFETCH(QString, typed);
+  QFETCH(QString, message);
+  Started app({}, started);
+  QVERIFY(app.ok);
+  const QString other = app.env.path("other.mdb");
+  if (switched) {
+    QVERIFY(QFile::copy(app.env.databasePath(), other));
+    auto db = platform::Database::open(other);
+    db->execute(QStringLiteral("DELETE FROM LABEL_TYPES"));
+    for (const QString &model : stock.split(u',', Qt::SkipEmptyParts))
+      db->execute(
+          QStringLiteral("INSERT INTO LABEL_TYPES VALUES (?, ?, ?, ?)"),
+          {model == QLatin1String("null") ? QVariant() : QVariant(model), QStringLiteral("Own stock"), 1.0, 2.63});
+  }
+  const QString database = switched ? other : app.env.databasePath();
+  const QString iniBefore = app.env.readIni();
+  bool stillOpen = false;
+  setupDefaults(app, [&](frmdefaults &d) {
+    d.Combo2->clearEditText();
+    QTest::keyClicks(d.Combo2, typed);
+    d.Text4->setText(database);
+    click(d.Command1);
+    stillOpen = d.isVisible();
+  });
+  if (!message.isEmpty()) {
+    QCOMPARE(app.ui.texts(), QStringList{message});
+    QVERIFY(stillOpen);
+    QCOMPARE(app.env.readIni(), iniBefore);
+    return;
+  }
+  QVERIFY2(app.ui.boxes.isEmpty(), qPrintable(app.ui.texts().join('|')));
+  QVERIFY(!stillOpen);
+  QCOMPARE(app.prog->design.def_labeltype, typed);
+  QCOMPARE(app.prog->design.def_database, database);
+  const QString ini = app.env.readIni();
+  QVERIFY(ini.contains("labeltype=" + typed + "\n") || ini.contains("labeltype=" + typed + "\r\n"));
+  QVERIFY(ini.contains("database=" + database));
 }
 
 // ---- the limits start-up shares ----

@@ -1,4 +1,4 @@
-// "Map Template Fields": the Map, Unmap and OK rules, driven by clicks on the lists.
+// "Map Template Fields": the Map, Unmap and OK rules, driven by clicks and keys on the lists.
 #include "merge/frm_map_flds.h"
 #include "merge_fixture.h"
 
@@ -55,6 +55,7 @@ class TestMergeMapping : public QObject {
   void colonInTemplateFieldName();
   void confirmedMappingAfterNewSource();
   void cancelChangesNothing();
+  void mappedFromTheKeyboard();
 };
 
 void TestMergeMapping::mapUnmapAndOk() {
@@ -161,6 +162,39 @@ void TestMergeMapping::cancelChangesNothing() {
   QVERIFY(!pg.fields_mapped);
   QCOMPARE(pg.tmpl_fields[1].data_name, QStringLiteral("Before"));
   QCOMPARE(pg.tmpl_fields[1].data_pos, int16_t(4));
+}
+
+void TestMergeMapping::mappedFromTheKeyboard() {
+  MergeApp app;
+  setFields(app, {"A", "B"}, {"x", "y"});
+  showMapping(app, [&](frm_map_flds &m) {
+    const auto key = [](QWidget *w, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+      w->setFocus();
+      QTest::keyClick(w, k, mods);
+    };
+    key(m.lst_tmp_fields, Qt::Key_Down);
+    key(m.lst_tmp_fields, Qt::Key_Down);  // B
+    key(m.lst_tmp_fields, Qt::Key_Space);
+    QCOMPARE(m.lst_tmp_fields->currentRow(), 1);
+    QCOMPARE(buttons(m), QStringLiteral("---"));
+    key(m.lst_data_fields, Qt::Key_Down);
+    key(m.lst_data_fields, Qt::Key_Space);
+    QCOMPARE(buttons(m), QStringLiteral("M--"));
+    key(m.lst_data_fields, Qt::Key_Down);  // y
+    QCOMPARE(buttons(m), QStringLiteral("M--"));
+    key(m.cmdMap, Qt::Key_Space);
+    QCOMPARE(entries(m), (QStringList{"A", "B : y"}));
+    QCOMPARE(buttons(m), QStringLiteral("-U-"));
+    key(m.lst_tmp_fields, Qt::Key_Up);  // A, with y still chosen
+    QCOMPARE(buttons(m), QStringLiteral("M--"));
+    key(m.cmdMap, Qt::Key_Space);
+    QCOMPARE(buttons(m), QStringLiteral("-UO"));
+    key(m.cmdOk, Qt::Key_Space);
+  });
+  const print_globals &pg = app.pg();
+  QCOMPARE(pg.dlg_result, QStringLiteral("ok"));
+  QCOMPARE(pg.tmpl_fields[1].data_name, QStringLiteral("y"));
+  QCOMPARE(pg.tmpl_fields[2].data_name, QStringLiteral("y"));
 }
 
 QTEST_MAIN(TestMergeMapping)

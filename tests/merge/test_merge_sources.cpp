@@ -10,13 +10,17 @@
 #include "platform/dialogs/common_dialog.h"
 #include "support/captions.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace {
 
@@ -58,6 +62,9 @@ class TestMergeSources : public QObject {
   void tablePickerListsTables();
   void createTableAndUseIt();
   void createTableRefusals();
+  void createTableKeepsNamesAsTyped_data();
+  void createTableKeepsNamesAsTyped();
+  void createTableBrowseOpensAnExistingDatabase();
   void userMergesFileAndCounter();
   void captionsAreNotClipped();
 };
@@ -401,6 +408,104 @@ void TestMergeSources::createTableRefusals() {
   QCOMPARE(platform::MergeDatabase(db).tableNames(), QStringList{"People"});
   QCOMPARE(pg.merge_table, QStringLiteral("Earlier"));
   QCOMPARE(pg.merge_file, QStringLiteral("/earlier.mdb"));
+}
+
+void TestMergeSources::createTableKeepsNamesAsTyped_data() {
+  QTest::addColumn<QString>("table");
+  QTest::addColumn<QStringList>("fields");
+  QTest::newRow("percent one") << "People" << QStringList{"x%1", "y"};
+  QTest::newRow("percent two") << "People" << QStringList{"a%2b", "c%1%2"};
+  QTest::newRow("quotes") << "People" << QStringList{"say \"hi\"", "\"\""};
+  QTest::newRow("blanks") << "People" << QStringList{"two words", "x  y"};
+  QTest::newRow("non-ASCII letters") << "People" << QStringList{"Größe", "Имя", "日付"};
+  QTest::newRow("table name with percent and quote") << "Mail %1 \"%2\"" << QStringList{"%2", "%1"};
+}
+
+void TestMergeSources::createTableKeepsNamesAsTyped() {
+  QFETCH(QString, table);
+  QFETCH(QStringList, fields);
+  MergeApp app;
+  for (const QString &f : fields) app.text(QStringLiteral("1") + f);
+  const QString path = app.env.path(QStringLiteral("new.mdb"));
+  app.onDialog<frm_merge_source>("frm_merge_source", [&](frm_merge_source &d) {
+    app.onDialog<frmCreateMrgTable>("frmCreateMrgTable", [&](frmCreateMrgTable &c) {
+      app.pickFile(path);
+      click(c.cmdSelDB);
+      c.txt_tabname->setText(table);
+      click(c.cmdCreateTable);
+      QVERIFY(!c.isVisible());
+    });
+    click(d.cmdNew);
+    click(d.cmd_cancel);
+  });
+  app.main().mnumdatasource_Click();
+  QVERIFY2(app.ui.boxes.isEmpty(), qPrintable(app.ui.texts().join(u'|')));
+  QCOMPARE(platform::MergeDatabase(path).tableNames(), QStringList{table});
+  auto db = platform::Database::open(path);
+  QStringList columns;
+  platform::Recordset rs = db->openRecordset(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table});
+  for (; !rs.eof(); rs.moveNext())
+    columns << rs.field(QStringLiteral("name")).toString() + u' ' + rs.field(QStringLiteral("type")).toString();
+  QStringList expected;
+  for (const QString &f : fields) expected << f + QStringLiteral(" TEXT");
+  QCOMPARE(columns, expected);
+  // Each column keeps its own limit of 25 characters.
+  const QString quotedTable = platform::Database::quoteIdentifier(table);
+  for (const QString &f : fields) {
+    const QString insert =
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(quotedTable, platform::Database::quoteIdentifier(f));
+    QCOMPARE(db->execute(insert, {QString(25, u'x')}), 1);
+    QVERIFY_THROWS_EXCEPTION(platform::RuntimeError, db->execute(insert, {QString(26, u'x')}));
+  }
+}
+
+void TestMergeSources::createTableBrowseOpensAnExistingDatabase() {
+  MergeApp app;
+  app.text(QStringLiteral("1Name"));
+  const QString db = app.writeTable(QStringLiteral("m.mdb"), QStringLiteral("People"), {"x"}, {{"kept"}});
+  // The real file dialog, answered with the existing file; any question it asks is noted
+  // and refused.
+  QStringList asked;
+  QTimer answer;
+  answer.setInterval(20);
+  connect(&answer, &QTimer::timeout, [&] {
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+      if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
+        asked << box->text();
+        box->reject();
+        return;
+      }
+    }
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+      auto *files = qobject_cast<QFileDialog *>(w);
+      if (!files || !files->isVisible()) continue;
+      if (!asked.isEmpty()) return files->reject();
+      if (files->property("answered").toBool()) return;
+      files->setProperty("answered", true);
+      // Typed into its name box, as a user does.
+      files->setDirectory(QFileInfo(db).absolutePath());
+      if (auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+        name->setText(QFileInfo(db).fileName());
+      QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
+    }
+  });
+  answer.start();
+  app.ui.commonDialogAnswers << TestUi::realDialog();
+  app.onDialog<frm_merge_source>("frm_merge_source", [&](frm_merge_source &d) {
+    app.onDialog<frmCreateMrgTable>("frmCreateMrgTable", [&](frmCreateMrgTable &c) {
+      click(c.cmdSelDB);
+      QCOMPARE(QFileInfo(c.txt_filename->text()).canonicalFilePath(), QFileInfo(db).canonicalFilePath());
+      c.txt_tabname->setText(QStringLiteral("Added"));
+      click(c.cmdCreateTable);
+    });
+    click(d.cmdNew);
+    click(d.cmd_cancel);
+  });
+  app.main().mnumdatasource_Click();
+  answer.stop();
+  QCOMPARE(asked, QStringList{});
+  QCOMPARE(platform::MergeDatabase(db).tableNames(), (QStringList{"People", "Added"}));
+  QCOMPARE(app.ui.commonDialogsShown, QList<int>{platform::CommonDialog::ShowSave});
 }
 
 void TestMergeSources::userMergesFileAndCounter() {

@@ -44,6 +44,7 @@ class TestStorage : public QObject {
   void damagedOpenAsksBeforeReplacing();
   void missingPictureKeepsItsPlace();
   void tenInchLabelAndStockGone();
+  void typedLabelTypeFitsItsColumn();
   void nullTextFields();
   void inputRefusedDuringSave();
   void inputRefusedDuringOpen();
@@ -66,6 +67,11 @@ namespace {
 
 QRectF geometry(const wysiwyg &w, const QWidget &o) {
   return QRectF(w.objLeft(o), w.objTop(o), w.objWidth(o), w.objHeight(o));
+}
+
+// Types `text` as the keyboard gives it, letters beyond ASCII too.
+void typeText(QWidget *w, const QString &text) {
+  for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
 bool sameNumber(double a, double b) { return std::fabs(a - b) < 1e-9; }
@@ -419,6 +425,12 @@ void TestStorage::nameTest_data() {
                                << "O'Brien's 'tags'";
   QTest::newRow("pattern characters") << 1 << 1 << "100%_off"
                                       << "100%_off";
+  QTest::newRow("taken, other case of non-ASCII letters") << 1 << 1 << "üBER GRÖSSE"
+                                                          << "";
+  QTest::newRow("taken, Cyrillic in other case") << 1 << 1 << "ЭТИКЕТКИ"
+                                                 << "";
+  QTest::newRow("non-ASCII letters, other type") << 2 << 1 << "über grösse"
+                                                 << "über grösse";
 }
 
 void TestStorage::nameTest() {
@@ -426,19 +438,20 @@ void TestStorage::nameTest() {
   QFETCH(int, type);
   QFETCH(QString, typed);
   QFETCH(QString, stored);
-  app->db()->execute(QStringLiteral("INSERT INTO save_page (page_type, name) VALUES (?, 'Labels')"), {storedType});
+  for (const QString &name : {QStringLiteral("Labels"), QStringLiteral("Über Grösse"), QStringLiteral("Этикетки")})
+    app->db()->execute(QStringLiteral("INSERT INTO save_page (page_type, name) VALUES (?, ?)"), {storedType, name});
   app->prog->print.cur_page_type = static_cast<int16_t>(type);
   app->addLine();
   app->ui.onModal(QStringLiteral("frmSave"), [typed](QDialog &d) {
     auto &f = static_cast<frmSave &>(d);
-    QTest::keyClicks(f.txtname, typed);
+    typeText(f.txtname, typed);
     QTest::mouseClick(f.cmdOk, Qt::LeftButton);
     if (f.isVisible()) QTest::mouseClick(f.cmdCancel, Qt::LeftButton);
   });
   QTest::mouseClick(w().cmdsave, Qt::LeftButton);
   if (stored.isEmpty()) {
     QCOMPARE(app->ui.texts(), QStringList{QStringLiteral("Name already exists, please choose another")});
-    QCOMPARE(app->count(QStringLiteral("SELECT * FROM save_page")), 1);
+    QCOMPARE(app->count(QStringLiteral("SELECT * FROM save_page")), 3);
     QCOMPARE(pg().page_new, int16_t(-1));
   } else {
     QCOMPARE(app->ui.texts(), QStringList{QStringLiteral("Page Saved")});
@@ -459,7 +472,8 @@ void TestStorage::search_data() {
   QTest::addColumn<QString>("search");
   QTest::addColumn<int>("type");
   QTest::addColumn<QStringList>("found");
-  const QStringList labels = {"Shipping 5160", "shipping_old", "100% cotton", "O'Brien", "Twenty characters ab"};
+  const QStringList labels = {"Shipping 5160",        "shipping_old", "100% cotton", "O'Brien",
+                              "Twenty characters ab", "Über Größe",   "Этикетки"};
   QTest::newRow("empty lists every label page") << "" << 1 << labels;
   QTest::newRow("letter case ignored") << "SHIP" << 1 << QStringList{"Shipping 5160", "shipping_old"};
   QTest::newRow("blanks around the text") << "  ship " << 1 << QStringList{"Shipping 5160", "shipping_old"};
@@ -468,6 +482,8 @@ void TestStorage::search_data() {
   QTest::newRow("apostrophe") << "o'b" << 1 << QStringList{"O'Brien"};
   QTest::newRow("templates only in template mode") << "tmpl" << 1 << QStringList{};
   QTest::newRow("template") << "tmpl" << 2 << QStringList{"Shipping tmpl"};
+  QTest::newRow("non-ASCII letter case ignored") << "üBER GRÖ" << 1 << QStringList{"Über Größe"};
+  QTest::newRow("Cyrillic letter case ignored") << "ЭТИК" << 1 << QStringList{"Этикетки"};
 }
 
 void TestStorage::search() {
@@ -475,15 +491,16 @@ void TestStorage::search() {
   QFETCH(int, type);
   QFETCH(QStringList, found);
   auto db = app->db();
-  for (const char *name : {"Shipping 5160", "shipping_old", "100% cotton", "O'Brien", "Twenty characters ab"})
+  for (const char *name :
+       {"Shipping 5160", "shipping_old", "100% cotton", "O'Brien", "Twenty characters ab", "Über Größe", "Этикетки"})
     db->execute(QStringLiteral("INSERT INTO save_page (page_type, name, description) VALUES (1, ?, ?)"),
-                {QString::fromLatin1(name), QStringLiteral("about ") + QString::fromLatin1(name)});
+                {QString::fromUtf8(name), QStringLiteral("about ") + QString::fromUtf8(name)});
   db->execute(QStringLiteral("INSERT INTO save_page (page_type, name, description) VALUES (2, 'Shipping tmpl', '')"));
   app->prog->print.cur_page_type = static_cast<int16_t>(type);
   QStringList entries;
   app->ui.onModal(QStringLiteral("frmbarlookup"), [&](QDialog &d) {
     auto &f = static_cast<frmbarlookup &>(d);
-    QTest::keyClicks(f.txtdescrip, search);
+    typeText(f.txtdescrip, search);
     QTest::mouseClick(f.cmdFind, Qt::LeftButton);
     for (int i = 0; i < f.List1->count(); ++i) entries << f.List1->item(i)->text();
     if (!entries.isEmpty()) QCOMPARE(f.List1->currentRow(), 0);
@@ -785,6 +802,23 @@ void TestStorage::tenInchLabelAndStockGone() {
   QCOMPARE(w().VSElastic9->caption(), QStringLiteral("Label Type = 9999"));
   QVERIFY(app->prog->design.label_count < small);
   QCOMPARE(w().BarCode1[2].text(), QStringLiteral("TALL"));
+}
+
+void TestStorage::typedLabelTypeFitsItsColumn() {
+  // An entry typed in full, and more after it: the box keeps what the saved page can hold.
+  const QString entry = QStringLiteral("9999 Typed poster stock  10.00 X  4.00");
+  QCOMPARE(entry.size(), 38);
+  QLineEdit *edit = w().labeltype->lineEdit();
+  edit->selectAll();
+  QTest::keyClicks(edit, entry + QStringLiteral(" and then some"));
+  QTest::keyClick(edit, Qt::Key_Return);
+  QCOMPARE(w().labeltype->currentText(), entry);
+  app->addBarcode(QStringLiteral("TYPED"), 0);
+  app->saveAs(QStringLiteral("typed"));
+  QCOMPARE(app->ui.texts().last(), QStringLiteral("Page Saved"));
+  QCOMPARE(app->value(QStringLiteral("SELECT label_type AS v FROM save_page")).toString(), entry);
+  QCOMPARE(app->value(QStringLiteral("SELECT hlsize AS v FROM save_page")).toDouble(), 10.0);
+  QCOMPARE(app->value(QStringLiteral("SELECT wlsize AS v FROM save_page")).toDouble(), 4.0);
 }
 
 void TestStorage::nullTextFields() {

@@ -79,6 +79,7 @@ bool CommonDialog::runWithQt(int action) {
       if (FilterIndex >= 1 && FilterIndex <= filters.size()) dlg.selectNameFilter(filters[FilterIndex - 1]);
       dlg.setAcceptMode(action == ShowOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
       dlg.setFileMode(action == ShowOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+      if (action == ShowSave && !(Flags & OverwritePrompt)) dlg.setOption(QFileDialog::DontConfirmOverwrite);
       if (!DefaultExt.isEmpty()) dlg.setDefaultSuffix(DefaultExt);
       if (!Filename.isEmpty()) dlg.selectFile(Filename);
       if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;

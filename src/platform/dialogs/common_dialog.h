@@ -59,6 +59,8 @@ class CommonDialog : public QObject {
   // in parentheses, unless the description ends by showing exactly those patterns already.
   static QStringList nameFilters(const QString &filter);
 
+  // Flags of the save action: an existing file is chosen only after asking to replace it.
+  static constexpr int32_t OverwritePrompt = 0x2;
   // Flags of the font action: the colour choice is offered with effects.
   static constexpr int32_t FontEffects = 0x100;
 
