@@ -469,9 +469,10 @@ void TestTemplatePrinting::killedRunLeavesNoHalfFile() {
 #else
   // The program killed at any instant of a run: every file under a final name is a whole
   // PDF, and they are the first sheets in order, with no gap.
+  constexpr int kRecords = 30000, kSheets = kRecords / 30;  // stock 5160
   const QString records = app->env.path(QStringLiteral("r.txt"));
   QCOMPARE(QProcess::execute(QStringLiteral(ZORBEL_BENCH_MERGE_PRINT),
-                             {QStringLiteral("--write"), QStringLiteral("6000"), records}),
+                             {QStringLiteral("--write"), QString::number(kRecords), records}),
            0);
   for (int round = 0; round < 6; ++round) {
     const QString out = app->env.path(QStringLiteral("kill%1").arg(round));
@@ -479,9 +480,12 @@ void TestTemplatePrinting::killedRunLeavesNoHalfFile() {
     run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     run.start(QStringLiteral(ZORBEL_BENCH_MERGE_PRINT), {records, out});
     QVERIFY(run.waitForStarted());
-    QTest::qWait(150 + int(QRandomGenerator::global()->bounded(400)));
+    // The kill lands inside the run: once it has begun a file, and before it ends.
+    QVERIFY(QTest::qWaitFor([&] { return !QDir(out).entryList(QDir::Files | QDir::Hidden).isEmpty(); }, 60000));
+    QTest::qWait(int(QRandomGenerator::global()->bounded(300)));
     run.kill();
     run.waitForFinished();
+    QCOMPARE(run.exitStatus(), QProcess::CrashExit);
     const QRegularExpression series(QStringLiteral("^labels(-([0-9]+))?\\.pdf$"));
     QList<int> numbers;
     for (const QString &f : QDir(out).entryList(QDir::Files)) {
@@ -491,6 +495,7 @@ void TestTemplatePrinting::killedRunLeavesNoHalfFile() {
       QCOMPARE(pdfInfo(QDir(out).filePath(f)).pages, 1);
     }
     std::sort(numbers.begin(), numbers.end());
+    QVERIFY(numbers.size() < kSheets);
     for (int i = 0; i < numbers.size(); ++i) QCOMPARE(numbers[i], i + 1);
   }
 #endif
