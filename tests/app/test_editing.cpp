@@ -352,6 +352,15 @@ void TestEditing::stretchPicture() {
   QCOMPARE(w().objLeft(pic) + w().objWidth(pic), 2.0);
   QCOMPARE(w().objTop(pic) + w().objHeight(pic), 1.0);
   QCOMPARE(w().objLeft(pic), 1.0);
+  // The bottom-right corner across or onto the left edge is refused; one grid step after it is taken.
+  w().picture1_mousemove(1, 0, 0.5f, 1.01f);
+  QCOMPARE(w().objWidth(pic), 1.0);
+  w().picture1_mousemove(1, 0, 1.0f, 1.01f);
+  QCOMPARE(w().objWidth(pic), 1.0);
+  w().picture1_mousemove(1, 0, 1.0f + 1 / 12.0f, 1.01f);
+  QCOMPARE(w().objLeft(pic), 1.0);
+  QCOMPARE(w().objWidth(pic), 1 / 12.0);
+  w().picture1_mousemove(1, 0, 2.03f, 1.01f);
   // The top-left corner onto the right edge is refused; one grid step before it is taken.
   w().picture1_mouseup(1, 0, 0, 0);
   w().MhPicture1_MouseDown(p, 1, 0, 1, 1);
@@ -494,8 +503,10 @@ void TestEditing::deleteEscAndEditDelete() {
   QVERIFY(!w().cmderase->value());
   const int t = addText();
   w().text1_MouseDown(t, 1, 0, 1, 1);
+  QVERIFY(w().Handles[1].isVisible());
   w().menuItem(QStringLiteral("mnudelete"))->trigger();
   QVERIFY(!w().text1[t].isVisible());
+  for (int h = 1; h <= 12; ++h) QVERIFY(!w().Handles[h].isVisible());
   QCOMPARE(dg().cur_kind, QStringLiteral("TEXT"));
   // Again: the text stays hidden and nothing else changes.
   w().menuItem(QStringLiteral("mnudelete"))->trigger();

@@ -638,6 +638,9 @@ void TestBarcode::postnetStaysInItsRanges() {
   const double half = *std::min_element(heights.begin(), heights.end()) / inch;
   QVERIFY2(tall >= 0.115 && tall <= 0.135, qPrintable(QString::number(tall)));
   QVERIFY2(half >= 0.040 && half <= 0.060, qPrintable(QString::number(half)));
+  // Within the ranges, to the dot: the full bar is the bar height, a half bar two fifths of it.
+  QVERIFY2(std::abs(tall - full) * inch <= 1, qPrintable(QString::number(tall)));
+  QVERIFY2(std::abs(half - 0.4 * full) * inch <= 1, qPrintable(QString::number(half)));
 }
 
 void TestBarcode::systemResizeKeepsBarHeight() {

@@ -440,15 +440,20 @@ void TestClipboard::copyHandsTheSystemClipboardACopy() {
   QCOMPARE(systemClipboard().text(), QStringLiteral("from before"));
   QVERIFY(!hasImage());
 
+  // A text's caption goes as plain text; the barcode's copy then empties what the program
+  // itself put there, so the caption does not stay beside the symbol.
+  const int t = f.addText(1, 2);
+  f.w().text1[t].setCaption(QStringLiteral("Caption here"));
+  f.selectText(t);
+  f.trigger("mnucopy");
+  QCOMPARE(systemClipboard().text(), QStringLiteral("Caption here"));
   const int b = f.addBarcode(QStringLiteral("ABC123"));
   f.selectBarcode(b);
   f.trigger("mnucopy");
   QVERIFY(systemClipboard().text().isEmpty());  // emptied first
   QCOMPARE(zbarDecode(systemClipboard().image()), QStringList{QStringLiteral("ABC123")});
 
-  // A text's caption goes as plain text, added to what the program put there.
-  const int t = f.addText(1, 2);
-  f.w().text1[t].setCaption(QStringLiteral("Caption here"));
+  // A text's caption is added to what the program put there.
   f.selectText(t);
   f.trigger("mnucopy");
   QCOMPARE(systemClipboard().text(), QStringLiteral("Caption here"));

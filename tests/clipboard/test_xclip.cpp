@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
@@ -41,8 +42,11 @@ class XServer {
     if (!addCookie(xauth, QStringLiteral(":0"))) return false;
     int fds[2];
     if (pipe(fds) != 0) return false;
+    const pid_t parent = getpid();
     pid_ = fork();
     if (pid_ == 0) {
+      // The server ends with this process, however it ends (a crash, an abort, a kill).
+      if (prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || getppid() != parent) _exit(127);
       close(fds[0]);
       const QByteArray fd = QByteArray::number(fds[1]), file = auth_.toLocal8Bit(), exe = xvfb.toLocal8Bit();
       execl(exe.constData(), "Xvfb", "-displayfd", fd.constData(), "-auth", file.constData(), "-nolisten", "tcp",
@@ -164,7 +168,9 @@ void TestXclip::anotherProgramReadsTheBarcodeAndTheCaption() {
 }
 
 int main(int argc, char **argv) {
-  XServer x;
+  // Static, so that the ways out through exit() inside qExec (-functions, an unknown
+  // argument) stop it in order too.
+  static XServer x;
   if (!x.start()) {
     std::fprintf(stderr, "test_xclip: could not start Xvfb with xauth\n");
     return 1;

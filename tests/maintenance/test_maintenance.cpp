@@ -35,7 +35,7 @@ void clickCell(DataGrid *g, int row, int col) {
   QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(i).center());
 }
 
-// The cell made current, F2, the text typed over what it held, Enter.
+// The cell made current, F2, what it held deleted, the text typed, Enter.
 void typeCell(DataGrid *g, int row, int col, const QString &text) {
   clickCell(g, row, col);
   QTest::keyClick(g, Qt::Key_F2);
@@ -44,6 +44,7 @@ void typeCell(DataGrid *g, int row, int col, const QString &text) {
     if (e->isVisible()) editor = e;
   QVERIFY2(editor, "no editor opened");
   editor->selectAll();
+  QTest::keyClick(editor, Qt::Key_Delete);
   QTest::keyClicks(editor, text);
   QTest::keyClick(editor, Qt::Key_Return);
   QCoreApplication::processEvents();  // the editor hands its text over once the key is done
@@ -205,6 +206,9 @@ void TestMaintenance::editWritesOnlyThatRow_data() {
                           << QStringList{"Same", "Changed"};
   QTest::newRow("pages") << "mnu_mnt_pagedb" << 0 << "renamed"
                          << "SELECT name AS v FROM save_page ORDER BY id" << QStringList{"twin", "renamed", "twin"};
+  QTest::newRow("emptied cell") << "mnumodifyldb" << 1 << ""
+                                << "SELECT typeof(Label_Description) AS v FROM LABEL_TYPES ORDER BY rowid"
+                                << QStringList{"text", "null"};
   QTest::newRow("serial") << "mnu_mnt_serial" << 2 << "500"
                           << "SELECT typeof(start) || ' ' || start AS v FROM serial_tags ORDER BY rowid"
                           << QStringList{"real 1.0", "real 500.0"};
@@ -242,8 +246,8 @@ void TestMaintenance::addAndDelete() {
   MaintApp app;
   QVERIFY(app.ok);
   app.db()->execute(QStringLiteral("INSERT INTO serial_tags VALUES ('lot', 'd', 1), ('lot', 'd', 1), ('box', 'b', 9)"));
-  const QString q =
-      QStringLiteral("SELECT name || '/' || description || '/' || start AS v FROM serial_tags ORDER BY rowid");
+  const QString q = QStringLiteral(
+      "SELECT name || '/' || coalesce(description, '-') || '/' || start AS v FROM serial_tags ORDER BY rowid");
   app.maintain("mnu_mnt_serial", [&](frm_lbl_types &f) {
     DataGrid *g = f.DBGrid1;
     platform::TableModel *m = g->tableModel();
@@ -263,10 +267,19 @@ void TestMaintenance::addAndDelete() {
     QTest::keyClick(g, Qt::Key_Delete);
     QCOMPARE(app.column(q), (QStringList{"lot/d/1.0", "carton/new/42.0"}));
     QCOMPARE(m->rowCount(), 3);
+    QCOMPARE(cell(g, 1, 0), QStringLiteral("carton"));
+    QCOMPARE(cell(g, 2, 0), QString());  // the row for adding
     // Delete with a cell selected, not a row, deletes nothing.
     clickCell(g, 0, 0);
     QTest::keyClick(g, Qt::Key_Delete);
     QCOMPARE(app.count(QStringLiteral("SELECT * FROM serial_tags")), 2);
+    // A second new row in the same grid is a row of its own.
+    typeCell(g, 2, 0, QStringLiteral("pallet"));
+    typeCell(g, 2, 2, QStringLiteral("7"));
+    clickCell(g, 0, 1);
+    QCOMPARE(app.column(q), (QStringList{"lot/d/1.0", "carton/new/42.0", "pallet/-/7.0"}));
+    QCOMPARE(cell(g, 2, 0), QStringLiteral("pallet"));
+    QCOMPARE(m->addRow(), 3);
     click(f.cmdExit);
   });
   QCOMPARE(app.ui.boxes.size(), 0);

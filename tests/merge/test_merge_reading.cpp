@@ -161,6 +161,10 @@ void TestMergeReading::textFile_data() {
                                          "e,Zip\r\nRen\xe9,\x80 5,\x93q\x94\r\n")
                                   << "," << QStringList{"Name", "Straße", "Zip"} << QStringList{"René|€ 5|“q”"}
                                   << QStringList{};
+  // The only byte above 127 is the last, with no line end after it: a lead byte cut short.
+  QTest::newRow("code page 1252, ends in a high byte")
+      << QByteArray("Name,Street,Zip\r\nAnn,x,1\r\nBob,y,Caf\xe9") << "," << nsz << QStringList{"Ann|x|1", "Bob|y|Café"}
+      << QStringList{};
   QTest::newRow("UTF-8 with byte-order mark")
       << QByteArray("\xEF\xBB\xBFName,Street,Zip\r\nRen\xC3\xA9,\xE2\x82\xAC 5,1\r\n") << "," << nsz
       << QStringList{"René|€ 5|1"} << QStringList{};

@@ -30,12 +30,12 @@ struct Bytes {
 
 constexpr int kW = 37, kH = 23;
 
-QByteArray qtSaved(const char *format, double dpi) {
+QByteArray qtSaved(const char *format, double dpi, double dpiY = 0) {
   QImage img(kW, kH, QImage::Format_RGB32);
   img.fill(Qt::red);
   if (dpi > 0) {
     img.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
-    img.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+    img.setDotsPerMeterY(int(std::lround((dpiY > 0 ? dpiY : dpi) / 0.0254)));
   }
   QByteArray out;
   QBuffer buf(&out);
@@ -44,10 +44,10 @@ QByteArray qtSaved(const char *format, double dpi) {
   return out;
 }
 
-QByteArray magickWritten(const char *format, double dpi, bool rle = false) {
+QByteArray magickWritten(const char *format, double dpi, bool rle = false, double dpiY = 0) {
   Magick::Image img(Magick::Geometry(kW, kH), Magick::Color("red"));
   if (dpi > 0) {
-    img.density(Magick::Geometry(size_t(dpi), size_t(dpi)));
+    img.density(Magick::Geometry(size_t(dpi), size_t(dpiY > 0 ? dpiY : dpi)));
     img.resolutionUnits(Magick::PixelsPerInchResolution);
   }
   img.compressType(rle ? Magick::RLECompression : Magick::NoCompression);
@@ -77,10 +77,21 @@ QByteArray eps() {
       "0 0 1 setrgbcolor 0 0 36 18 rectfill\nshowpage\n%%EOF\n");
 }
 
-// GEM raster, one plane, 16 x 3, 85-micron pixels: a literal line, then a pattern line twice.
+// A 2 x 1 GIF with no global colour table: its image brings a local one (red, blue).
+QByteArray gifLocalTable() {
+  Bytes b;
+  b.raw("GIF89a").le16(2).le16(1).u8(0).u8(0).u8(0);
+  b.u8(0x2C).le16(0).le16(0).le16(2).le16(1).u8(0x80);  // a local table of two entries
+  b.u8(255).u8(0).u8(0).u8(0).u8(0).u8(255);
+  b.u8(2).u8(2).u8(0x44).u8(0x0A).u8(0);  // LZW: clear, 0, 1, end, in 3-bit codes
+  return b.u8(0x3B).d;
+}
+
+// GEM raster, one plane, 16 x 3, pixels 85 microns wide and 170 high: a literal line, then
+// a pattern line twice.
 QByteArray gemMono() {
   Bytes b;
-  b.be16(1).be16(8).be16(1).be16(2).be16(85).be16(85).be16(16).be16(3);
+  b.be16(1).be16(8).be16(1).be16(2).be16(85).be16(170).be16(16).be16(3);
   b.raw(QByteArray("\x80\x02\xF0\x0F", 4));  // 80 n: two bytes as they are
   b.raw(QByteArray("\x00\x00\xFF\x02", 4));  // the next line twice
   b.raw(QByteArray("\x00\x01\xAA\x55", 4));  // the pattern AA 55 once
@@ -125,7 +136,7 @@ QByteArray wpg() {
   Bytes b;
   b.raw("\xFFWPC").le32(16).u8(1).u8(0x16).u8(1).u8(0).le16(0).le16(0);
   b.u8(0x0F).u8(6).u8(1).u8(0).le16(1200).le16(150);  // start of data: 1 x 1/8 inch in 1200ths
-  b.u8(0x0B).u8(10 + raster.size()).le16(16).le16(2).le16(1).le16(75).le16(75).raw(raster);
+  b.u8(0x0B).u8(10 + raster.size()).le16(16).le16(2).le16(1).le16(75).le16(150).raw(raster);
   b.u8(0x10).u8(0);  // end of data
   return b.d;
 }
@@ -182,42 +193,50 @@ class TestPicture : public QObject {
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QSize>("size");
-    QTest::addColumn<double>("dpi");  // 0: the file states none
+    QTest::addColumn<double>("dpiX");  // 0: the file states none
+    QTest::addColumn<double>("dpiY");
     QTest::addColumn<QPoint>("probe");
     QTest::addColumn<uint>("colour");  // at the probe; 0: not checked
     const uint red = qRgb(255, 0, 0), blue = qRgb(0, 0, 255);
-    QTest::newRow("bmp") << "bmp" << qtSaved("bmp", 200) << QSize(kW, kH) << 200.0 << QPoint(3, 3) << red;
-    QTest::newRow("dib") << "dib" << qtSaved("bmp", 0) << QSize(kW, kH) << 0.0 << QPoint(3, 3) << red;
-    QTest::newRow("rle") << "rle" << rle8Bitmap() << QSize(4, 2) << 0.0 << QPoint(1, 0) << red;
-    QTest::newRow("rle bottom") << "rle" << rle8Bitmap() << QSize(4, 2) << 0.0 << QPoint(1, 1) << blue;
-    QTest::newRow("eps") << "eps" << eps() << QSize(36, 18) << 72.0 << QPoint(18, 9) << blue;
-    QTest::newRow("gif") << "gif" << magickWritten("GIF", 0) << QSize(kW, kH) << 0.0 << QPoint(3, 3) << red;
-    QTest::newRow("img") << "img" << gemMono() << QSize(16, 3) << 25400 / 85.0 << QPoint(0, 0) << qRgb(0, 0, 0);
-    QTest::newRow("img ximg") << "img" << gemXimg() << QSize(8, 1) << 0.0 << QPoint(4, 0) << red;
-    QTest::newRow("jpg") << "jpg" << qtSaved("jpg", 300) << QSize(kW, kH) << 300.0 << QPoint() << 0u;
-    QTest::newRow("pcx") << "pcx" << magickWritten("PCX", 150) << QSize(kW, kH) << 150.0 << QPoint(3, 3) << red;
-    QTest::newRow("dcx") << "dcx" << magickWritten("DCX", 150) << QSize(kW, kH) << 150.0 << QPoint(3, 3) << red;
-    QTest::newRow("tga") << "tga" << magickWritten("TGA", 0) << QSize(kW, kH) << 0.0 << QPoint(3, 3) << red;
-    QTest::newRow("tga rle") << "tga" << magickWritten("TGA", 0, true) << QSize(kW, kH) << 0.0 << QPoint(3, 3) << red;
-    QTest::newRow("tif") << "tif" << qtSaved("tiff", 200) << QSize(kW, kH) << 200.0 << QPoint(3, 3) << red;
-    QTest::newRow("wmf") << "wmf" << wmf() << QSize(72, 36) << 72.0 << QPoint(36, 18) << red;
-    QTest::newRow("wpg") << "wpg" << wpg() << QSize(16, 2) << 75.0 << QPoint() << 0u;
+    QTest::newRow("bmp") << "bmp" << qtSaved("bmp", 200, 100) << QSize(kW, kH) << 200.0 << 100.0 << QPoint(3, 3) << red;
+    QTest::newRow("dib") << "dib" << qtSaved("bmp", 0) << QSize(kW, kH) << 0.0 << 0.0 << QPoint(3, 3) << red;
+    QTest::newRow("rle") << "rle" << rle8Bitmap() << QSize(4, 2) << 0.0 << 0.0 << QPoint(1, 0) << red;
+    QTest::newRow("rle bottom") << "rle" << rle8Bitmap() << QSize(4, 2) << 0.0 << 0.0 << QPoint(1, 1) << blue;
+    QTest::newRow("eps") << "eps" << eps() << QSize(36, 18) << 72.0 << 72.0 << QPoint(18, 9) << blue;
+    QTest::newRow("gif") << "gif" << magickWritten("GIF", 0) << QSize(kW, kH) << 0.0 << 0.0 << QPoint(3, 3) << red;
+    QTest::newRow("gif local colour table")
+        << "gif" << gifLocalTable() << QSize(2, 1) << 0.0 << 0.0 << QPoint(1, 0) << blue;
+    QTest::newRow("img") << "img" << gemMono() << QSize(16, 3) << 25400 / 85.0 << 25400 / 170.0 << QPoint(0, 0)
+                         << qRgb(0, 0, 0);
+    QTest::newRow("img ximg") << "img" << gemXimg() << QSize(8, 1) << 0.0 << 0.0 << QPoint(4, 0) << red;
+    QTest::newRow("jpg") << "jpg" << qtSaved("jpg", 300) << QSize(kW, kH) << 300.0 << 300.0 << QPoint() << 0u;
+    QTest::newRow("pcx") << "pcx" << magickWritten("PCX", 150, false, 75) << QSize(kW, kH) << 150.0 << 75.0
+                         << QPoint(3, 3) << red;
+    QTest::newRow("dcx") << "dcx" << magickWritten("DCX", 150) << QSize(kW, kH) << 150.0 << 150.0 << QPoint(3, 3)
+                         << red;
+    QTest::newRow("tga") << "tga" << magickWritten("TGA", 0) << QSize(kW, kH) << 0.0 << 0.0 << QPoint(3, 3) << red;
+    QTest::newRow("tga rle") << "tga" << magickWritten("TGA", 0, true) << QSize(kW, kH) << 0.0 << 0.0 << QPoint(3, 3)
+                             << red;
+    QTest::newRow("tif") << "tif" << qtSaved("tiff", 200) << QSize(kW, kH) << 200.0 << 200.0 << QPoint(3, 3) << red;
+    QTest::newRow("wmf") << "wmf" << wmf() << QSize(72, 36) << 72.0 << 72.0 << QPoint(36, 18) << red;
+    QTest::newRow("wpg") << "wpg" << wpg() << QSize(16, 2) << 75.0 << 150.0 << QPoint() << 0u;
   }
   void readsEveryFormat() {
     QFETCH(QString, suffix);
     QFETCH(QByteArray, data);
     QFETCH(QSize, size);
-    QFETCH(double, dpi);
+    QFETCH(double, dpiX);
+    QFETCH(double, dpiY);
     QFETCH(QPoint, probe);
     QFETCH(uint, colour);
     const Picture pic = platform::loadPicture(writeFile(dir_, QStringLiteral("pic.") + suffix, data));
     QCOMPARE(pic.image.size(), size);
-    QVERIFY2(std::abs(pic.dpiX - dpi) < 0.05 && std::abs(pic.dpiY - dpi) < 0.05, qPrintable(QString::number(pic.dpiX)));
+    QVERIFY2(std::abs(pic.dpiX - dpiX) < 0.05 && std::abs(pic.dpiY - dpiY) < 0.05,
+             qPrintable(QStringLiteral("%1 x %2").arg(pic.dpiX).arg(pic.dpiY)));
     // The natural size: at the file's resolution, else one screen pixel (15 twips here) a pixel.
     const QSizeF twips = pic.sizeTwips(15, 15);
-    const double perPixel = dpi > 0 ? 1440 / dpi : 15;
-    QVERIFY(std::abs(twips.width() - size.width() * perPixel) < 0.5);
-    QVERIFY(std::abs(twips.height() - size.height() * perPixel) < 0.5);
+    QVERIFY(std::abs(twips.width() - size.width() * (dpiX > 0 ? 1440 / dpiX : 15)) < 0.5);
+    QVERIFY(std::abs(twips.height() - size.height() * (dpiY > 0 ? 1440 / dpiY : 15)) < 0.5);
     if (colour) QCOMPARE(pic.image.pixel(probe), QRgb(colour));
   }
 
@@ -255,6 +274,8 @@ class TestPicture : public QObject {
     QTest::newRow("gif without trailer") << "gif" << gif << 1 << true << true;
     QTest::newRow("gif last block end") << "gif" << gif << 2 << false << true;
     QTest::newRow("gif in last block") << "gif" << gif << 3 << false << true;
+    QTest::newRow("gif local colour table") << "gif" << gifLocalTable() << 0 << true << true;
+    QTest::newRow("gif local colour table cut") << "gif" << gifLocalTable() << 2 << false << true;
     QTest::newRow("jpg whole") << "jpg" << jpg << 0 << true << true;
     QTest::newRow("jpg half the end marker") << "jpg" << jpg << 1 << false << true;
     QTest::newRow("jpg end marker") << "jpg" << jpg << 2 << false << true;
@@ -307,6 +328,17 @@ class TestPicture : public QObject {
     QFETCH(QByteArray, data);
     const QString path = writeFile(dir_, QStringLiteral("junk.") + suffix, data);
     QCOMPARE(errorNumber(path), platform::err::InvalidPicture);
+  }
+
+  // A whole picture padded to the limit is read; one byte more and it is refused unread.
+  void fileSizeLimit() {
+    constexpr qint64 limit = 256LL * 1024 * 1024;
+    const QString path = writeFile(dir_, QStringLiteral("big.bmp"), qtSaved("bmp", 0));
+    QVERIFY(QFile::resize(path, limit));  // sparse: no disk taken
+    QCOMPARE(errorNumber(path), 0);
+    QVERIFY(QFile::resize(path, limit + 1));
+    QCOMPARE(errorNumber(path), platform::err::InvalidPicture);
+    QFile::remove(path);
   }
 
   void missingFileIsFileNotFound() {

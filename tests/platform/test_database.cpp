@@ -114,6 +114,9 @@ void TestDatabase::addAndUpdate() {
   rs.edit();
   rs.setField(QStringLiteral("description"), QStringLiteral("changed"));
   rs.update();
+  rs.moveLast();
+  rs.moveFirst();
+  QCOMPARE(rs.field(QStringLiteral("description")).toString(), QStringLiteral("changed"));  // the set's own row too
   QCOMPARE(
       db->openRecordset(QStringLiteral("Select description from save_page where name = ?"), {QStringLiteral("first")})
           .field(QStringLiteral("description"))

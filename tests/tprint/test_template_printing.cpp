@@ -66,6 +66,14 @@ class WatchedPrinter : public ImagePrinter {
   }
 };
 
+// Label `i` (from 0, the label-rectangle list's order) on a page, in dots.
+QRect labelBox(const QListWidget &list, int i) {
+  const QString e = list.item(i)->text();
+  const double l = e.mid(7, 7).toDouble(), t = e.mid(14, 7).toDouble(), r = e.mid(21, 7).toDouble(),
+               b = e.mid(28, 7).toDouble();
+  return QRect(int(l * kDpi), int(t * kDpi), int((r - l) * kDpi), int((b - t) * kDpi));
+}
+
 }  // namespace
 
 class TestTemplatePrinting : public QObject {
@@ -131,11 +139,7 @@ platform::BarCode &TestTemplatePrinting::idBarcode(const QString &tag, double dx
 QStringList TestTemplatePrinting::labelCodes(const QImage &page) {
   QStringList codes;
   for (int i = 0; i < w().List3->count(); ++i) {
-    const QString e = w().List3->item(i)->text();
-    const double l = e.mid(7, 7).toDouble(), t = e.mid(14, 7).toDouble(), r = e.mid(21, 7).toDouble(),
-                 b = e.mid(28, 7).toDouble();
-    const QRect box(int(l * kDpi), int(t * kDpi), int((r - l) * kDpi), int((b - t) * kDpi));
-    const QImage label = page.copy(box);
+    const QImage label = page.copy(labelBox(*w().List3, i));
     QStringList found = zbarDecode(label, zbar::ZBAR_CODE128);
     if (found.size() > 1) {
       // Two symbols: each half alone, from left to right.
@@ -201,15 +205,26 @@ void TestTemplatePrinting::workedExample() {
   QCOMPARE(app->ui.modalsShown, (QStringList{QStringLiteral("frmPrintSetup"), QStringLiteral("frm_merge_source"),
                                              QStringLiteral("frm_map_flds")}));
   QCOMPARE(states(), (QList<State>{State::Ended, State::Ended}));  // no third job
+  // The set-up's copies are labels: each sheet reaches the printer once, as one page.
+  for (const ImagePrinter::Document &d : printer().documents) {
+    QCOMPARE(d.copies, 1);
+    QCOMPARE(d.pages.size(), 1);
+  }
   QStringList sheet1(30), sheet2(30);
   sheet1[28] = sheet1[29] = QStringLiteral("R0001");
   sheet2[0] = sheet2[1] = QStringLiteral("R0002");
   QCOMPARE(labelCodes(printer().documents[0].pages[0]), sheet1);
   QCOMPARE(labelCodes(printer().documents[1].pages[0]), sheet2);
-  // Record 2's name printed on label 1 of the second sheet, where the design has its text.
+  // Each record's name on each of its labels, last row and first alike, where the design has
+  // its text on label 1; no name on the other labels.
   const QRect nameBox(int((app->x0() + 0.1) * kDpi), int((app->y0() + 0.6) * kDpi), 2 * kDpi, kDpi / 4);
-  QVERIFY(!inkBox(printer().documents[1].pages[0], nameBox).isEmpty());
-  QVERIFY(inkBox(printer().documents[1].pages[0], nameBox.translated(0, kDpi * 2)).isEmpty());
+  for (int s = 0; s < 2; ++s)
+    for (int i = 0; i < 30; ++i) {
+      const QRect box = nameBox.translated(labelBox(*w().List3, i).topLeft() - labelBox(*w().List3, 0).topLeft());
+      const bool named = !(s == 0 ? sheet1 : sheet2)[i].isEmpty();
+      QVERIFY2(inkBox(printer().documents[s].pages[0], box).isEmpty() != named,
+               qPrintable(QStringLiteral("sheet %1 label %2").arg(s + 1).arg(i + 1)));
+    }
 
   // The page read as a label page while it printed; now a template with its design texts.
   QCOMPARE(pageTypeDuring, 1);
@@ -428,9 +443,27 @@ void TestTemplatePrinting::escDuringSecondSheet() {
   QCOMPARE(app->counterStart(QStringLiteral("Boxes")).toDouble(), 131.0);
   QVERIFY(w().statusText().isEmpty());
   QCOMPARE(w().busy_depth, 0);
-  // Input is taken again.
+  // Input is taken again (and the page kept).
+  app->ui.answers << platform::mb::No;
   QTest::mouseClick(w().cmdclearpage, Qt::LeftButton);
   QCOMPARE(app->ui.texts(), QStringList{QStringLiteral("Are you sure you wish to clear the page")});
+
+  // A second run prints again. Three copies from the last label: Esc as its second sheet
+  // begins stops it inside value 131's copies, and the row moves past 131, never back to it.
+  app->ui.boxes.clear();
+  app->setUp(3, 30);
+  app->answerSerialCounter(QStringLiteral("Boxes"), 200);
+  app->answerPrinter();
+  printer().onBegin = [&](int n) {
+    if (n == 4) QCoreApplication::postEvent(&w(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+  };
+  app->filePrint();
+  QVERIFY2(app->ui.boxes.isEmpty(), qPrintable(app->ui.texts().join(QLatin1Char('|'))));
+  QCOMPARE(states(), (QList<State>{State::Ended, State::Killed, State::Ended, State::Killed}));
+  QStringList second(30);
+  second[29] = QStringLiteral("131");
+  QCOMPARE(labelCodes(printer().documents[2].pages[0]), second);
+  QCOMPARE(app->counterStart(QStringLiteral("Boxes")).toDouble(), 132.0);
 }
 
 void TestTemplatePrinting::refusedValueStopsTheRun() {
@@ -511,6 +544,17 @@ void TestTemplatePrinting::hundredRecordsToPdf() {
       if (!c.isEmpty()) printed << c;
   }
   QCOMPARE(printed, records);
+
+  // A second run in the same session numbers its own series from the first file.
+  const QString again = app->env.path(QStringLiteral("out/again.pdf"));
+  app->answerMapping();
+  app->answerPrinter(again);
+  app->filePrint();
+  QVERIFY2(app->ui.boxes.isEmpty(), qPrintable(app->ui.texts().join(QLatin1Char('|'))));
+  QCOMPARE(QDir(app->env.path(QStringLiteral("out"))).entryList({QStringLiteral("again*")}, QDir::Files | QDir::Hidden),
+           (QStringList{QStringLiteral("again-2.pdf"), QStringLiteral("again-3.pdf"), QStringLiteral("again-4.pdf"),
+                        QStringLiteral("again.pdf")}));
+  QCOMPARE(labelCodes(rasterize(again, kDpi).value(0)).value(0), records[0]);
 }
 
 void TestTemplatePrinting::killedRunLeavesNoHalfFile() {
@@ -519,9 +563,10 @@ void TestTemplatePrinting::killedRunLeavesNoHalfFile() {
 #else
   // The program killed at any instant of a run: every file under a final name is a whole
   // PDF, and they are the first sheets in order, with no gap.
+  constexpr int kRecords = 30000, kSheets = kRecords / 30;  // stock 5160
   const QString records = app->env.path(QStringLiteral("r.txt"));
   QCOMPARE(QProcess::execute(QStringLiteral(ZORBEL_BENCH_MERGE_PRINT),
-                             {QStringLiteral("--write"), QStringLiteral("6000"), records}),
+                             {QStringLiteral("--write"), QString::number(kRecords), records}),
            0);
   for (int round = 0; round < 6; ++round) {
     const QString out = app->env.path(QStringLiteral("kill%1").arg(round));
@@ -529,9 +574,12 @@ void TestTemplatePrinting::killedRunLeavesNoHalfFile() {
     run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     run.start(QStringLiteral(ZORBEL_BENCH_MERGE_PRINT), {records, out});
     QVERIFY(run.waitForStarted());
-    QTest::qWait(150 + int(QRandomGenerator::global()->bounded(400)));
+    // The kill lands inside the run: once it has begun a file, and before it ends.
+    QVERIFY(QTest::qWaitFor([&] { return !QDir(out).entryList(QDir::Files | QDir::Hidden).isEmpty(); }, 60000));
+    QTest::qWait(int(QRandomGenerator::global()->bounded(300)));
     run.kill();
     run.waitForFinished();
+    QCOMPARE(run.exitStatus(), QProcess::CrashExit);
     const QRegularExpression series(QStringLiteral("^labels(-([0-9]+))?\\.pdf$"));
     QList<int> numbers;
     for (const QString &f : QDir(out).entryList(QDir::Files)) {
@@ -541,6 +589,7 @@ void TestTemplatePrinting::killedRunLeavesNoHalfFile() {
       QCOMPARE(pdfInfo(QDir(out).filePath(f)).pages, 1);
     }
     std::sort(numbers.begin(), numbers.end());
+    QVERIFY(numbers.size() < kSheets);
     for (int i = 0; i < numbers.size(); ++i) QCOMPARE(numbers[i], i + 1);
   }
 #endif
