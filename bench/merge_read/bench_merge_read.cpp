@@ -5,8 +5,8 @@
 // Usage: merge_read [records]   (or, internally: merge_read read text|table DIR records)
 //
 // merge_read huge: merge text files with one huge line (a 10 MB header, a 10 MB value in
-// 8-bit and in UTF-16 text (20 MB), a record of nearly a million separators), each read the same way
-// in a process of its own. Prints one line per file:
+// 8-bit and in UTF-16 text (20 MB), a record of nearly a million separators) and a merge table
+// with a 20 MB value, each read the same way in a process of its own. Prints one line per file:
 //   records=N messages=K seconds=T peak_rss_mib=M file=NAME
 #include "app/wysiwyg.h"
 #include "shared/program.h"
@@ -47,6 +47,7 @@ const QStringList kFields{"Name", "Street", "Zip", "City"};
 constexpr qsizetype kHuge = 10 * 1024 * 1024;
 
 const QStringList kHugeFiles{"header", "value", "value-utf16", "separators"};
+const QString kHugeTable = QStringLiteral("table-value");
 
 // The bytes of one huge-line file.
 QByteArray huge_file(const QString &name) {
@@ -85,7 +86,8 @@ void write_text(const QString &path, int records) {
   }
 }
 
-void write_table(const QString &path, int records) {
+// With `hugeCity`, the second record's City is that many characters long.
+void write_table(const QString &path, int records, qsizetype hugeCity = 0) {
   {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("gen"));
     db.setDatabaseName(path);
@@ -96,6 +98,7 @@ void write_table(const QString &path, int records) {
     q.prepare(QStringLiteral("INSERT INTO People VALUES (?, ?, ?, ?)"));
     for (int r = 1; r <= records; ++r) {
       for (int c = 0; c < kFields.size(); ++c) q.bindValue(c, field_value(r, c));
+      if (hugeCity && r == 2) q.bindValue(3, QString(hugeCity, u'v'));
       q.exec();
     }
     db.commit();
@@ -119,12 +122,12 @@ int read_source(const QString &kind, const QString &dir, int records) {
   print_globals &pg = prog.print;
   pg.has_merge = -1;
   pg.merge_sep = QStringLiteral(",");
-  if (kind != QLatin1String("table")) {
+  if (kind != QLatin1String("table") && kind != kHugeTable) {
     pg.merge_kind = 2;
     pg.merge_file = dir + (kind == QLatin1String("text") ? QStringLiteral("/people.txt") : QLatin1Char('/') + kind);
   } else {
     pg.merge_kind = 1;
-    pg.merge_file = dir + QStringLiteral("/people.mdb");
+    pg.merge_file = dir + (kind == kHugeTable ? QLatin1Char('/') + kind : QStringLiteral("/people.mdb"));
     pg.merge_table = QStringLiteral("People");
   }
   for (int i = 0; i < kFields.size(); ++i) {
@@ -181,6 +184,7 @@ int main(int argc, char **argv) {
       QFile f(args[2] + QLatin1Char('/') + name);
       if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) return 1;
     }
+    write_table(args[2] + QLatin1Char('/') + kHugeTable, 3, 2 * kHuge);
     return 0;
   }
 
@@ -191,7 +195,7 @@ int main(int argc, char **argv) {
     // Written by a process of its own: a reader started from this one inherits its peak.
     if (QProcess::execute(QCoreApplication::applicationFilePath(), {QStringLiteral("write-huge"), dir.path()}) != 0)
       return 1;
-    kinds = kHugeFiles;
+    kinds = kHugeFiles + QStringList{kHugeTable};
   } else {
     records = args.size() > 1 ? args[1].toInt() : 1000000;
     write_text(dir.filePath(QStringLiteral("people.txt")), records);

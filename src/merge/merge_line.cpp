@@ -2,6 +2,7 @@
 
 #include "platform/error.h"
 #include "platform/merge_source.h"
+#include "shared/message_value.h"
 
 #include <QDir>
 #include <QLocale>
@@ -38,4 +39,9 @@ QString merge_file_fault(int32_t err, const QString &file, qint64 line) {
     return QStringLiteral("Line %1 of %2 is longer than %3 characters.")
         .arg(count_text(line), name, count_text(platform::TextInput::kMaxLine));
   return {};
+}
+
+QString merge_table_fault(qint64 record, const QString &table) {
+  return QStringLiteral("Record %1 of %2 has a value longer than %3 characters.")
+      .arg(count_text(record), message_value(table), count_text(platform::kMaxMergeText));
 }

@@ -15,5 +15,8 @@ QStringList split_merge_line(const QString &line, const QString &sep, qsizetype 
 // empty text for any other error.
 QString merge_file_fault(int32_t err, const QString &file, qint64 line);
 
+// The message for a merge table record holding a value longer than a merge reads.
+QString merge_table_fault(qint64 record, const QString &table);
+
 // A count as messages write it, with thousands separated: 9,997.
 QString count_text(qint64 n);

@@ -15,8 +15,9 @@ struct MergeRun {
   std::unique_ptr<platform::MergeDatabase> table;
   QVector<int> columns;  // per template field (from 1): its column in the table, -1 unmapped
   std::unique_ptr<platform::TextInput> file10;
-  QSet<int> reported;  // template fields whose mapping was reported as unusable
-  qint64 record = 0;   // records of the text file read in this run
+  QSet<int> reported;     // template fields whose mapping was reported as unusable
+  qint64 record = 0;      // records read in this run
+  bool too_long = false;  // the record read last holds a table value past the bound
   // Records with more values than the header has names: the first, and how many.
   qint64 surplus_first = 0, surplus_records = 0;
   // The open failed with a message of its own: the print has nothing to add.

@@ -4,6 +4,7 @@
 #include "merge/merge_line.h"
 #include "merge/merge_run.h"
 #include "platform/database.h"
+#include "printing/print_page.h"
 #include "shared/message_value.h"
 #include "shared/numtext.h"
 
@@ -52,6 +53,7 @@ bool wysiwyg::OpenDataSource() {
   close_merge_source();
   merge_run->reported.clear();
   merge_run->record = 0;
+  merge_run->too_long = false;
   merge_run->open_refused = false;
   bool opened = false;
   trap(QStringLiteral("OpenDataSource"))([&] {
@@ -69,6 +71,7 @@ bool wysiwyg::OpenDataSource() {
             pg.tmpl_fields[i].data_name.isEmpty() ? -1 : table->fieldIndex(pg.tmpl_fields[i].data_name);
       merge_run->table = std::move(table);
       f_pop_data_fields_db();
+      if (merge_run->too_long) return refuse_merge_source(merge_table_fault(merge_run->record, pg.merge_table));
       opened = true;
     } else if (pg.merge_kind == 2) {
       std::unique_ptr<platform::TextInput> in;
@@ -105,6 +108,13 @@ QString wysiwyg::get_next_data_record() {
       merge_run->table->moveNext();
       if (merge_run->table->eof()) return;
       f_pop_data_fields_db();
+      if (merge_run->too_long) {
+        // As a refused text line: the data ends, what was read before it still prints.
+        merge_run->table.reset();
+        prog.ui.msgBox(merge_table_fault(merge_run->record, pg.merge_table),
+                       platform::mb::OKOnly | platform::mb::Exclamation);
+        return;
+      }
       answer = QStringLiteral("OK");
     } else {
       platform::TextInput *in = merge_run->file10.get();
@@ -136,6 +146,7 @@ QString wysiwyg::get_next_data_record() {
 
 void wysiwyg::f_pop_data_fields_db() {
   const ErrorTrap t = trap(QStringLiteral("f_pop_data_fields_db"));
+  ++merge_run->record;
   for (int i = 1; i <= pg.tmpl_field_count; ++i) {
     tmpl_field_rec &f = pg.tmpl_fields[i];
     f.value.clear();
@@ -152,7 +163,12 @@ void wysiwyg::f_pop_data_fields_db() {
       });
       continue;
     }
-    t([&] { f.value = value_text(merge_run->table->value(column)); });
+    t([&] {
+      if (merge_run->table->tooLong(column))
+        merge_run->too_long = true;
+      else
+        f.value = value_text(merge_run->table->value(column));
+    });
   }
 }
 
@@ -209,6 +225,7 @@ bool wysiwyg::update_serial_start(double start) {
   if (!pg.has_serial || pg.serial_kind != 1) return false;
   bool written = false;
   bool moved = false;
+  double stored = 0;
   // A failure is reported: otherwise the next run would print the same numbers again.
   trap(QStringLiteral("update_serial_start"))([&] {
     if (merge_run->serial_row < 0)
@@ -226,7 +243,8 @@ bool wysiwyg::update_serial_start(double start) {
       throw platform::RuntimeError(
           kNoCurrentRecord,
           QStringLiteral("The serial counter %1 is no longer there.").arg(message_value(pg.serial_tag)));
-    if (counter_start(rs.field(QStringLiteral("start"))) != merge_run->serial_value) {
+    stored = counter_start(rs.field(QStringLiteral("start")));
+    if (stored != merge_run->serial_value) {
       moved = true;
       return;
     }
@@ -237,8 +255,9 @@ bool wysiwyg::update_serial_start(double start) {
   });
   if (moved)
     prog.ui.msgBox(QStringLiteral("The serial counter \"%1\" was changed by another print run. Printing stopped so "
-                                  "that no number is printed twice.")
-                       .arg(message_value(pg.serial_tag)),
+                                  "that no number is printed twice. Print again when the other run has finished; it "
+                                  "will start from %2.")
+                       .arg(message_value(pg.serial_tag), counter_digits(stored)),
                    platform::mb::OKOnly);
   return written;
 }

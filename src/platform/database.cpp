@@ -8,6 +8,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSqlResult>
 
 #include <sqlite3.h>
 
@@ -45,6 +46,32 @@ bool isQuery(const QString &source) {
   return first.compare(QLatin1String("select"), Qt::CaseInsensitive) == 0;
 }
 }  // namespace
+
+QStringList columnNames(const QSqlQuery &q) {
+  QStringList names;
+  const QVariant handle = q.result() ? q.result()->handle() : QVariant();
+  if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3_stmt*") != 0) return names;
+  sqlite3_stmt *stmt = *static_cast<sqlite3_stmt *const *>(handle.constData());
+  if (!stmt) return names;
+  const int n = sqlite3_column_count(stmt);
+  for (int i = 0; i < n; ++i) names << QString::fromUtf8(sqlite3_column_name(stmt, i));
+  return names;
+}
+
+QString rowidName(const QSqlDatabase &db, const QString &table) {
+  QStringList columns;
+  QSqlQuery q(db);
+  q.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
+  q.addBindValue(table);
+  if (q.exec())
+    while (q.next()) columns << q.value(0).toString();
+  for (const QString &alias : {QStringLiteral("rowid"), QStringLiteral("_rowid_"), QStringLiteral("oid")}) {
+    bool taken = false;
+    for (const QString &c : columns) taken = taken || c.compare(alias, Qt::CaseInsensitive) == 0;
+    if (!taken) return alias;
+  }
+  return {};
+}
 
 // ---- Recordset ----
 
@@ -207,21 +234,6 @@ bool Database::hasTable(const QString &name) const {
   return false;
 }
 
-QString Database::rowidName(const QString &table) const {
-  QStringList columns;
-  QSqlQuery q(db_);
-  q.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
-  q.addBindValue(table);
-  if (q.exec())
-    while (q.next()) columns << q.value(0).toString();
-  for (const QString &alias : {QStringLiteral("rowid"), QStringLiteral("_rowid_"), QStringLiteral("oid")}) {
-    bool taken = false;
-    for (const QString &c : columns) taken = taken || c.compare(alias, Qt::CaseInsensitive) == 0;
-    if (!taken) return alias;
-  }
-  return {};
-}
-
 Recordset Database::openRecordset(const QString &source, const QVariantList &params, int options) {
   Recordset rs;
   rs.db_ = shared_from_this();
@@ -261,7 +273,7 @@ Recordset Database::openRecordset(const QString &source, const QVariantList &par
   }
   const QSqlRecord rec = q.record();
   const int first = rs.rowidAs_.isEmpty() ? 0 : 1;
-  for (int i = first; i < rec.count(); ++i) rs.names_ << rec.fieldName(i);
+  rs.names_ = columnNames(q).mid(first);
   while (q.next()) {
     QVector<QVariant> row;
     row.reserve(rec.count() - first);
@@ -381,7 +393,7 @@ TableRows::TableRows(std::shared_ptr<Database> db, const QString &table, const Q
   if (!rows.exec()) db_->fail(QStringLiteral("The table could not be read."), engineText(rows));
   const QSqlRecord rec = rows.record();
   const int k = static_cast<int>(key_.size());
-  for (int i = k; i < rec.count(); ++i) names_ << rec.fieldName(i);
+  names_ = columnNames(rows).mid(k);
   while (rows.next()) {
     QVariantList key;
     QVector<QVariant> values;

@@ -11,7 +11,16 @@
 
 #include <memory>
 
+class QSqlQuery;
+
 namespace platform {
+
+// The names of a prepared statement's columns as the engine gives them (the driver's own
+// field names lose every double quote).
+QStringList columnNames(const QSqlQuery &q);
+// The name by which a table's rows are addressed on that connection: the first of rowid,
+// _rowid_ and oid that no column of the table shadows; empty when all three are taken.
+QString rowidName(const QSqlDatabase &db, const QString &table);
 
 class Database;
 class TableRows;
@@ -102,9 +111,7 @@ class Database : public std::enable_shared_from_this<Database> {
   [[noreturn]] void fail(const QString &what, const QString &driverText) const;
   // Runs a statement; `insertId` receives the row id an insert was given.
   int run(const QString &sql, const QVariantList &params, qint64 *insertId = nullptr);
-  // The name by which a table's rows are addressed: the first of rowid, _rowid_ and oid
-  // that no column of the table shadows; empty when all three are taken.
-  QString rowidName(const QString &table) const;
+  QString rowidName(const QString &table) const { return platform::rowidName(db_, table); }
   friend class Recordset;
   friend class TableRows;
 

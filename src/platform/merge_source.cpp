@@ -1,5 +1,6 @@
 #include "platform/merge_source.h"
 
+#include "platform/database.h"
 #include "platform/error.h"
 
 #include <QAtomicInt>
@@ -141,32 +142,105 @@ QStringList MergeDatabase::fieldNames(const QString &table) const {
   const QString name = tableName(table);
   QSqlQuery q(conn_->db);
   if (!q.exec(QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(quoted(name)))) noSuchTable(table);
-  QStringList names;
-  const QSqlRecord rec = q.record();
-  for (int i = 0; i < rec.count(); ++i) names << rec.fieldName(i);
-  return names;
+  return columnNames(q);
 }
+
+namespace {
+// A batch stops at whichever comes first; a value is at most a little over kMaxMergeText.
+constexpr qsizetype kBatchRows = 512;
+constexpr qsizetype kBatchBytes = 8 * 1024 * 1024;
+
+// Looked at in place: no conversion or copy per value.
+const QString *textOf(const QVariant &v) {
+  return v.typeId() == QMetaType::QString ? static_cast<const QString *>(v.constData()) : nullptr;
+}
+const QByteArray *bytesOf(const QVariant &v) {
+  return v.typeId() == QMetaType::QByteArray ? static_cast<const QByteArray *>(v.constData()) : nullptr;
+}
+
+qsizetype sizeOf(const QVariant &v) {
+  if (const QString *s = textOf(v)) return s->size() * 2;
+  if (const QByteArray *b = bytesOf(v)) return b->size();
+  return 16;
+}
+}  // namespace
 
 void MergeDatabase::openTable(const QString &table) {
   const QString name = tableName(table);
+  columns_ = fieldNames(name);
+  // A table without row ids (or whose columns take all three names) is read by place.
+  key_ = rowidName(conn_->db, name);
+  if (!key_.isEmpty() &&
+      !QSqlQuery(conn_->db).prepare(QStringLiteral("SELECT %1 FROM %2 WHERE 0").arg(key_, quoted(name))))
+    key_.clear();
+  // Only just more than the bound of a long text is ever read into memory.
+  QStringList select;
+  if (!key_.isEmpty()) select << key_;
+  const QString cut = QString::number(kMaxMergeText + 1);
+  for (const QString &c : columns_) {
+    const QString q = quoted(c);
+    select << QStringLiteral("CASE WHEN typeof(%1) IN ('text', 'blob') THEN substr(%1, 1, %2) ELSE %1 END").arg(q, cut);
+  }
+  select_ = QStringLiteral("SELECT %1 FROM %2").arg(select.join(QStringLiteral(", ")), quoted(name));
+  table_ = table;
   query_ = std::make_unique<QSqlQuery>(conn_->db);
   query_->setForwardOnly(true);
-  if (!query_->exec(QStringLiteral("SELECT * FROM %1").arg(quoted(name))))
-    throw RuntimeError(
-        err::DbGeneral,
-        QStringLiteral("The table '%1' could not be read (%2)").arg(table, query_->lastError().text().trimmed()));
-  columns_.clear();
-  const QSqlRecord rec = query_->record();
-  for (int i = 0; i < rec.count(); ++i) columns_ << rec.fieldName(i);
-  eof_ = !query_->next();
+  first_batch_ = true;
+  done_ = false;
+  offset_ = 0;
+  fetch();
+}
+
+void MergeDatabase::fetch() {
+  values_.clear();
+  rows_ = 0;
+  at_ = 0;
+  if (done_) return;
+  QSqlQuery &q = *query_;
+  const auto fail = [&] {
+    const QString why = q.lastError().text().trimmed();
+    q.finish();
+    done_ = true;
+    if (first_batch_)
+      throw RuntimeError(err::DbGeneral, QStringLiteral("The table '%1' could not be read (%2)").arg(table_, why));
+    throw RuntimeError(err::DbGeneral, QStringLiteral("The next record could not be read (%1)").arg(why));
+  };
+  QString sql = select_;
+  if (key_.isEmpty())
+    sql += QStringLiteral(" LIMIT -1 OFFSET ?");
+  else
+    sql += (first_batch_ ? QString() : QStringLiteral(" WHERE %1 > ?").arg(key_)) + QStringLiteral(" ORDER BY ") + key_;
+  if (!q.prepare(sql)) fail();
+  if (key_.isEmpty())
+    q.addBindValue(offset_);
+  else if (!first_batch_)
+    q.addBindValue(last_key_);
+  if (!q.exec()) fail();
+  const int skip = key_.isEmpty() ? 0 : 1;
+  qsizetype bytes = 0;
+  while (rows_ < kBatchRows && bytes < kBatchBytes) {
+    if (!q.next()) {
+      if (q.lastError().isValid()) fail();
+      done_ = true;
+      break;
+    }
+    for (int i = 0; i < columns_.size(); ++i) {
+      values_ << q.value(i + skip);
+      bytes += sizeOf(values_.back());
+    }
+    if (skip) last_key_ = q.value(0);
+    ++rows_;
+  }
+  // The statement ends here, and with it the read lock on the file.
+  q.finish();
+  offset_ += rows_;
+  first_batch_ = false;
 }
 
 void MergeDatabase::moveNext() {
-  if (!query_ || eof_) throw RuntimeError(3021, QStringLiteral("No current record."));
-  eof_ = !query_->next();
-  if (eof_ && query_->lastError().isValid())
-    throw RuntimeError(err::DbGeneral,
-                       QStringLiteral("The next record could not be read (%1)").arg(query_->lastError().text()));
+  if (eof()) throw RuntimeError(3021, QStringLiteral("No current record."));
+  if (++at_ < rows_) return;
+  fetch();
 }
 
 int MergeDatabase::fieldIndex(const QString &name) const {
@@ -175,11 +249,24 @@ int MergeDatabase::fieldIndex(const QString &name) const {
   return -1;
 }
 
-QVariant MergeDatabase::value(int column) const {
-  if (!query_ || eof_) throw RuntimeError(3021, QStringLiteral("No current record."));
+const QVariant &MergeDatabase::current(int column) const {
+  if (eof()) throw RuntimeError(3021, QStringLiteral("No current record."));
   if (column < 0 || column >= columns_.size())
     throw RuntimeError(3265, QStringLiteral("Item not found in this collection."));
-  return query_->value(column);
+  return values_[at_ * columns_.size() + column];
+}
+
+QVariant MergeDatabase::value(int column) const { return current(column); }
+
+bool MergeDatabase::tooLong(int column) const {
+  const QVariant &v = current(column);
+  if (const QByteArray *b = bytesOf(v)) return b->size() > kMaxMergeText;
+  const QString *s = textOf(v);
+  if (!s || s->size() <= kMaxMergeText) return false;
+  // Characters, as the engine counts them: a surrogate pair is one.
+  qsizetype chars = s->size();
+  for (QChar c : *s) chars -= c.isLowSurrogate() ? 1 : 0;
+  return chars > kMaxMergeText;
 }
 
 bool MergeDatabase::isDatabase(const QString &path) {

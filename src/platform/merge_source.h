@@ -5,6 +5,7 @@
 #include <QStringDecoder>
 #include <QStringList>
 #include <QVariant>
+#include <QVector>
 
 #include <memory>
 
@@ -15,10 +16,15 @@ namespace platform {
 
 struct MergeConnection;
 
+// The longest line or value a merge reads, in characters.
+inline constexpr qsizetype kMaxMergeText = 1000000;
+
 // A merge database read for merging: its own read-only connection (a missing path is never
-// created), tables listed and read forward-only, one row in memory at a time. Errors are
-// RuntimeErrors: 3024 missing file, 3343 not a database, 3078 no such table, 3021 no current
-// record, 3265 no such field. Table names are only ever quoted identifiers.
+// created), tables listed and read in batches, a batch of rows in memory at a time. Between
+// batches no statement is open, so the reader never keeps another connection, of this
+// program or another, from writing the file. Errors are RuntimeErrors: 3024 missing file,
+// 3343 not a database, 3078 no such table, 3021 no current record, 3265 no such field.
+// Table names are only ever quoted identifiers.
 class MergeDatabase {
  public:
   explicit MergeDatabase(const QString &path);
@@ -32,17 +38,19 @@ class MergeDatabase {
   QStringList tableNames() const;
   // The table's real name (names match without regard to case); 3078 when there is none.
   QString tableName(const QString &table) const;
-  // A table's columns in their defined order.
+  // A table's columns in their defined order, named as the engine names them.
   QStringList fieldNames(const QString &table) const;
 
   // Reads the table in its own record order, positioned on the first row.
   void openTable(const QString &table);
-  bool eof() const { return eof_; }
+  bool eof() const { return at_ >= rows_; }
   void moveNext();
   // The column of a field name (without regard to case); -1 when there is none.
   int fieldIndex(const QString &name) const;
-  // The current row's value; a Null is a null QVariant.
+  // The current row's value; a Null is a null QVariant. A text longer than kMaxMergeText
+  // characters (a blob of more bytes) is cut just past the bound, and tooLong tells.
   QVariant value(int column) const;
+  bool tooLong(int column) const;
 
   // True when the path is an existing SQLite database (read-only check, nothing created).
   static bool isDatabase(const QString &path);
@@ -52,11 +60,24 @@ class MergeDatabase {
   static void createTable(const QString &path, const QString &table, const QStringList &columns, int size);
 
  private:
+  // Reads the next batch of rows; the statement is finished before it returns.
+  void fetch();
+  const QVariant &current(int column) const;
+
   QString path_;
   std::unique_ptr<MergeConnection> conn_;
   std::unique_ptr<QSqlQuery> query_;
+  QString table_;   // as the caller named it, for messages
+  QString select_;  // the batch query without its WHERE, ORDER or LIMIT
   QStringList columns_;
-  bool eof_ = true;
+  // Rows are found again by row id where the table has one (`key_` its name), else by
+  // their place in the table's order.
+  QString key_;
+  QVariant last_key_;
+  qint64 offset_ = 0;
+  bool first_batch_ = true, done_ = true;
+  QVector<QVariant> values_;  // the batch's rows, one after the other
+  qsizetype rows_ = 0, at_ = 0;
 };
 
 // Line input from a merge text file (the run time's file input). A file that begins with a
@@ -68,7 +89,7 @@ class MergeDatabase {
 class TextInput {
  public:
   // The longest line read, in characters.
-  static constexpr qsizetype kMaxLine = 1000000;
+  static constexpr qsizetype kMaxLine = kMaxMergeText;
 
   // Opens a file for input: 53 when it is missing or cannot be read; BadFileFormat when its
   // first 4 KiB hold a NUL byte and it has no UTF-16 byte-order mark.

@@ -427,10 +427,10 @@ void TestMaintenance::dataTables() {
   QVERIFY(app.ok);
   const QString table = QStringLiteral("my \"odd\" table; DROP TABLE x");
   const QString quoted = platform::Database::quoteIdentifier(table);
-  const QString path =
-      mergeDatabase(app, {QStringLiteral("CREATE TABLE x (a)"),
-                          QStringLiteral("CREATE TABLE %1 (\"first name\" TEXT, qty INTEGER)").arg(quoted),
-                          QStringLiteral("INSERT INTO %1 VALUES ('ann', 1), ('ann', 1)").arg(quoted)});
+  const QString path = mergeDatabase(
+      app, {QStringLiteral("CREATE TABLE x (a)"),
+            QStringLiteral("CREATE TABLE %1 (\"first name\" TEXT, qty INTEGER, \"say \"\"hi\"\"\" TEXT)").arg(quoted),
+            QStringLiteral("INSERT INTO %1 VALUES ('ann', 1, 'x'), ('ann', 1, 'x')").arg(quoted)});
   if (chosen) {
     app.prog->print.merge_chosen = -1;
     app.w().Datamerge->DatabaseName = path;
@@ -454,9 +454,10 @@ void TestMaintenance::dataTables() {
     QCOMPARE(f.windowTitle(), QStringLiteral("Maintain Data Tables"));
     QCOMPARE(f.DatabaseName, path);
     QCOMPARE(f.RecordSource, table);
-    QCOMPARE(headings(f.DBGrid1), (QStringList{"first name", "qty"}));
+    QCOMPARE(headings(f.DBGrid1), (QStringList{"first name", "qty", "say \"hi\""}));
     QCOMPARE(f.DBGrid1->tableModel()->rowCount(), 3);
     typeCell(f.DBGrid1, 1, 1, QStringLiteral("5"));
+    typeCell(f.DBGrid1, 1, 2, QStringLiteral("hello"));
     click(f.cmdExit);
   });
   QCOMPARE(app.ui.modalsShown, chosen ? (QStringList{"frm_tab_sel", "frm_lbl_types"})
@@ -464,8 +465,9 @@ void TestMaintenance::dataTables() {
   QCOMPARE(listed, (QStringList{"x", table}));
   QCOMPARE(app.ui.boxes.size(), 0);
   QCOMPARE(app.prog->print.maint_mode, QStringLiteral("adhoc"));
-  QCOMPARE(mergeColumn(path, QStringLiteral("SELECT qty AS v FROM %1 ORDER BY rowid").arg(quoted)),
-           (QStringList{"1", "5"}));
+  QCOMPARE(
+      mergeColumn(path, QStringLiteral("SELECT qty || \"say \"\"hi\"\"\" AS v FROM %1 ORDER BY rowid").arg(quoted)),
+      (QStringList{"1x", "5hello"}));
   QCOMPARE(mergeColumn(path, QStringLiteral("SELECT count(*) AS v FROM x")), QStringList{"0"});
 }
 

@@ -3,6 +3,7 @@
 #include "app/app_fixture.h"
 #include "platform/barcode/barcode.h"
 #include "platform/controls/xlabel.h"
+#include "platform/database.h"
 #include "platform/merge_source.h"
 
 #include <QAction>
@@ -65,14 +66,16 @@ struct MergeApp : AppFixture {
       db.open();
       QStringList cols, marks;
       for (const QString &c : columns) {
-        cols << QLatin1Char('"') + c + QLatin1Char('"');
+        cols << platform::Database::quoteIdentifier(c);
         marks << QStringLiteral("?");
       }
       QSqlQuery q(db);
-      if (!q.exec(QStringLiteral("CREATE TABLE \"%1\" (%2)").arg(table, cols.join(u','))))
+      if (!q.exec(
+              QStringLiteral("CREATE TABLE %1 (%2)").arg(platform::Database::quoteIdentifier(table), cols.join(u','))))
         qWarning() << q.lastError().text();
       for (const QVariantList &r : rows) {
-        q.prepare(QStringLiteral("INSERT INTO \"%1\" VALUES (%2)").arg(table, marks.join(u',')));
+        q.prepare(QStringLiteral("INSERT INTO %1 VALUES (%2)")
+                      .arg(platform::Database::quoteIdentifier(table), marks.join(u',')));
         for (const QVariant &v : r) q.addBindValue(v);
         q.exec();
       }

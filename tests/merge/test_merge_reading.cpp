@@ -92,6 +92,10 @@ class TestMergeReading : public QObject {
   void lineEndAcrossReadBuffer();
   void mappingBeyondFieldsIsReportedOnce();
   void tableSource();
+  void tableReadInBatches_data();
+  void tableReadInBatches();
+  void tableValueBound_data();
+  void tableValueBound();
   void emptyTableIsRefused();
   void steppingWithoutSource();
 };
@@ -232,12 +236,14 @@ void TestMergeReading::mappingBeyondFieldsIsReportedOnce() {
 
 void TestMergeReading::tableSource() {
   MergeApp app;
-  const QString db = app.writeTable(QStringLiteral("m.mdb"), QStringLiteral("People List"), {"Name", "Street", "Zip"},
-                                    {{"Ann", QVariant(), 12}, {"Bob", "High", 3.5}, {QVariant(), "Low", QVariant()}});
+  const QString db =
+      app.writeTable(QStringLiteral("m.mdb"), QStringLiteral("People List"), {"Name", "Street \"1\"", "Zip"},
+                     {{"Ann", QVariant(), 12}, {"Bob", "High", 3.5}, {QVariant(), "Low", QVariant()}});
   chooseTable(app, db, QStringLiteral("people list"));
   print_globals &pg = app.pg();
   QCOMPARE(pg.dlg_result, QStringLiteral("ok"));
   QCOMPARE(pg.data_field_count, int16_t(3));
+  QCOMPARE(pg.data_fields[2].name, QStringLiteral("Street \"1\""));  // named as the table names it
   QCOMPARE(app.main().Datamerge->DatabaseName, db);
   mapFields(app, {3, 1, 2});
   pg.tmpl_fields[2].data_name = QStringLiteral("name");  // names match without regard to case
@@ -250,6 +256,101 @@ void TestMergeReading::tableSource() {
   QCOMPARE(readAll(app, opened), (QStringList{"|Ann|", "|Bob|High", "||Low"}));
   QCOMPARE(app.ui.boxes.size(), 1);
   QVERIFY(app.ui.boxes[0].text.contains(QStringLiteral("error in f_pop_data_fields_db")));
+}
+
+void TestMergeReading::tableReadInBatches_data() {
+  QTest::addColumn<QString>("schema");
+  QTest::newRow("row ids") << "CREATE TABLE t (n INTEGER, v TEXT)";
+  QTest::newRow("without row ids") << "CREATE TABLE t (v TEXT, n INTEGER PRIMARY KEY) WITHOUT ROWID";
+  QTest::newRow("every row id name a column") << "CREATE TABLE t (rowid, _rowid_, oid, v, n)";
+}
+
+void TestMergeReading::tableReadInBatches() {
+  // More records than one read takes, some deleted: every one comes, once, in the table's
+  // order, and another connection writes the file between any two of them without waiting.
+  QFETCH(QString, schema);
+  MergeApp app;
+  const QString path = app.env.path(QStringLiteral("b.mdb"));
+  QList<int> expected;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
+    db.setDatabaseName(path);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+    QVERIFY(db.open());
+    QSqlQuery q(db);
+    QVERIFY(q.exec(schema));
+    QVERIFY(q.exec(QStringLiteral("CREATE TABLE counter (start)")));
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO counter VALUES (0)")));
+    QVERIFY(db.transaction());
+    QVERIFY(q.prepare(QStringLiteral("INSERT INTO t (n, v) VALUES (?, ?)")));
+    for (int n = 1; n <= 1300; ++n) {
+      q.addBindValue(n);
+      q.addBindValue(QStringLiteral("v%1").arg(n));
+      QVERIFY(q.exec());
+    }
+    QVERIFY(db.commit());
+    QVERIFY(q.exec(QStringLiteral("DELETE FROM t WHERE n % 500 = 0 OR n = 1")));
+    for (int n = 2; n <= 1300; ++n)
+      if (n % 500 != 0) expected << n;
+  }
+  chooseTable(app, path, QStringLiteral("t"));
+  const int pos = [&] {
+    for (int j = 1; j <= app.pg().data_field_count; ++j)
+      if (app.pg().data_fields[j].name == QLatin1String("n")) return j;
+    return 0;
+  }();
+  mapFields(app, {pos});
+  QSqlQuery write(QSqlDatabase::database(QStringLiteral("writer")));
+  QList<int> read;
+  QVERIFY(app.main().OpenDataSource());
+  do {
+    read << app.pg().tmpl_fields[1].value.toInt();
+    QVERIFY2(write.exec(QStringLiteral("UPDATE counter SET start = start + 1")),
+             qPrintable(QStringLiteral("after record %1: %2").arg(read.size()).arg(write.lastError().text())));
+  } while (app.main().get_next_data_record() == QLatin1String("OK"));
+  app.main().close_merge_source();
+  write = QSqlQuery();
+  QSqlDatabase::removeDatabase(QStringLiteral("writer"));
+  QCOMPARE(read, expected);
+  QVERIFY2(app.ui.boxes.isEmpty(), qPrintable(app.ui.texts().join(u'|')));
+}
+
+void TestMergeReading::tableValueBound_data() {
+  QTest::addColumn<QList<QVariantList>>("rows");  // id (mapped), note (not mapped)
+  QTest::addColumn<QStringList>("records");       // the ids read; long ones by their length
+  QTest::addColumn<QString>("message");
+  const QString huge(20 * 1000 * 1000, u'x'), longest(1000000, u'\u00e9');
+  QString surrogates;
+  for (int i = 0; i < 1000000; ++i) surrogates += QStringLiteral("\U0001F600");
+  QTest::newRow("a 20 MB value ends the data")
+      << QList<QVariantList>{{"A1", huge}, {longest, "n"}, {surrogates, "n"}, {huge, "n"}, {"A5", "n"}}
+      << QStringList{"A1", "1000000 chars", "2000000 chars"}
+      << "Record 4 of People has a value longer than 1,000,000 characters.";
+  QTest::newRow("one character too many in the first record")
+      << QList<QVariantList>{{QString(longest + u'e'), "n"}, {"B2", "n"}} << QStringList{}
+      << "Record 1 of People has a value longer than 1,000,000 characters.";
+  QTest::newRow("a 20 MB blob") << QList<QVariantList>{{"C1", "n"}, {huge.toLatin1(), "n"}} << QStringList{"C1"}
+                                << "Record 2 of People has a value longer than 1,000,000 characters.";
+}
+
+void TestMergeReading::tableValueBound() {
+  QFETCH(QList<QVariantList>, rows);
+  QFETCH(QStringList, records);
+  QFETCH(QString, message);
+  MergeApp app;
+  chooseTable(app, app.writeTable(QStringLiteral("v.mdb"), QStringLiteral("People"), {"id", "note"}, rows),
+              QStringLiteral("People"));
+  mapFields(app, {1});
+  QStringList read;
+  if (app.main().OpenDataSource()) {
+    do {
+      const QString v = app.pg().tmpl_fields[1].value;
+      read << (v.size() > 100 ? QStringLiteral("%1 chars").arg(v.size()) : v);
+    } while (app.main().get_next_data_record() == QLatin1String("OK"));
+  }
+  QCOMPARE(read, records);
+  QCOMPARE(app.ui.texts(), QStringList{message});
+  QVERIFY(!app.main().merge_run->table);  // closed at the refusal
 }
 
 void TestMergeReading::emptyTableIsRefused() {

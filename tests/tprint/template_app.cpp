@@ -94,6 +94,16 @@ void TemplateApp::answerMergeFile(const QString &path) {
   });
 }
 
+void TemplateApp::answerMergeTable(const QString &database, const QString &table) {
+  ui.onModal(QStringLiteral("frm_merge_source"), [database, table](QDialog &d) {
+    auto &m = static_cast<frm_merge_source &>(d);
+    click(m.opt_table);
+    m.txt_filename->setText(database);
+    m.txt_tabname->setText(table);
+    click(m.cmd_ok);
+  });
+}
+
 void TemplateApp::answerMapping() {
   ui.onModal(QStringLiteral("frm_map_flds"), [](QDialog &d) {
     auto &m = static_cast<frm_map_flds &>(d);

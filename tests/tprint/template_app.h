@@ -31,6 +31,8 @@ struct TemplateApp : AppFixture {
 
   // The next merge-source dialog takes this text file (separator ","), OK.
   void answerMergeFile(const QString &path);
+  // The next merge-source dialog takes this table of a database file, OK.
+  void answerMergeTable(const QString &database, const QString &table);
   // The next mapping dialog maps each template field to the data field of the same name, OK.
   void answerMapping();
   // The next serial dialog: a start value typed in, or a counter of serial_tags.

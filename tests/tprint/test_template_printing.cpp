@@ -101,6 +101,7 @@ class TestTemplatePrinting : public QObject {
   void runsSharingACounterNeverRepeat();
   void twoProgramsRaceOnOneCounter();
   void counterRaceWorker();
+  void mergeTableBesideTheCounters();
   void readOnlyDatabase_data();
   void readOnlyDatabase();
 
@@ -690,10 +691,14 @@ void TestTemplatePrinting::everyRoadKeepsTheDesign() {
 }
 
 namespace {
-const QString kCounterMoved = QStringLiteral(
-    "The serial counter \"BOX\" was changed by another print run. Printing stopped so that no number is printed "
-    "twice.");
+// The stop when another run moved the counter, naming where the next run starts.
+QString counterMoved(const QString &next) {
+  return QStringLiteral(
+             "The serial counter \"BOX\" was changed by another print run. Printing stopped so that no number is "
+             "printed twice. Print again when the other run has finished; it will start from %1.")
+      .arg(next);
 }
+}  // namespace
 
 void TestTemplatePrinting::runsSharingACounterNeverRepeat() {
   // Another run, through its own connection to the file, takes 100 to 129 while this run
@@ -717,7 +722,7 @@ void TestTemplatePrinting::runsSharingACounterNeverRepeat() {
   };
   app->filePrint();
   QSqlDatabase::removeDatabase(QStringLiteral("other run"));
-  QCOMPARE(app->ui.texts(), QStringList{kCounterMoved});
+  QCOMPARE(app->ui.texts(), QStringList{counterMoved(QStringLiteral("130"))});
   QCOMPARE(states(), (QList<State>{State::Withheld, State::Killed}));
   QCOMPARE(app->counterStart(QStringLiteral("BOX")).toDouble(), 130.0);
   QVERIFY(w().statusText().isEmpty());
@@ -735,12 +740,13 @@ void TestTemplatePrinting::runsSharingACounterNeverRepeat() {
 }
 
 void TestTemplatePrinting::counterRaceWorker() {
-  // One of the two programs of twoProgramsRaceOnOneCounter; skipped in a plain run.
+  // Another copy of the program, run by twoProgramsRaceOnOneCounter and
+  // mergeTableBesideTheCounters; skipped in a plain run.
   const QString db = qEnvironmentVariable("ZORBEL_RACE_DB");
-  if (db.isEmpty()) QSKIP("run by twoProgramsRaceOnOneCounter");
+  if (db.isEmpty()) QSKIP("run by the tests of two programs");
   app->prog->design.def_database = db;
   idBarcode(QStringLiteral("2"));
-  app->answerSerialCounter(QStringLiteral("BOX"), 45);
+  app->answerSerialCounter(qEnvironmentVariable("ZORBEL_RACE_COUNTER", QStringLiteral("BOX")), 45);
   app->answerPrinter();
   // Both programs start printing together.
   const QString go = qEnvironmentVariable("ZORBEL_RACE_GO");
@@ -780,8 +786,12 @@ void TestTemplatePrinting::twoProgramsRaceOnOneCounter() {
     const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
     const QStringList numbers = lines.value(0).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const QString messages = lines.value(1);
-    // Each run printed its 45 numbers, or stopped with the message before printing one twice.
-    QVERIFY2(numbers.size() == 45 ? messages.isEmpty() : messages == kCounterMoved,
+    // Each run printed its 45 numbers, or stopped with the message before printing one twice;
+    // the message names the number the other run left stored.
+    const QRegularExpression stop(
+        QRegularExpression::anchoredPattern(QRegularExpression::escape(counterMoved(QStringLiteral("NEXT")))
+                                                .replace(QLatin1String("NEXT"), QLatin1String("(1[0-9][0-9])"))));
+    QVERIFY2(numbers.size() == 45 ? messages.isEmpty() : stop.match(messages).hasMatch(),
              qPrintable(QStringLiteral("run %1: %2 numbers, \"%3\"").arg(i).arg(numbers.size()).arg(messages)));
     qInfo("run %d: %d numbers from %s%s", i, int(numbers.size()), qPrintable(numbers.value(0, QStringLiteral("-"))),
           messages.isEmpty() ? "" : ", stopped with the message");
@@ -794,6 +804,81 @@ void TestTemplatePrinting::twoProgramsRaceOnOneCounter() {
                             .field(QStringLiteral("start"))
                             .toDouble();
   QCOMPARE(stored, 100.0 + all.size());
+}
+
+void TestTemplatePrinting::mergeTableBesideTheCounters() {
+  // A merge table kept in the main database, printed with a serial counter: 3,000 labels to
+  // PDF. Half-way through, a second copy of the program prints 45 labels from another counter
+  // of the same file, and this run waits for it: neither may be kept from writing its counter.
+  w().Printer.reset();
+  idBarcode(QStringLiteral("1id"), 0.1, 0.1);
+  idBarcode(QStringLiteral("2"), 1.4, 0.1);
+  const QString db = app->env.databasePath();
+  app->addCounter(QStringLiteral("BOX"), 100);
+  app->addCounter(QStringLiteral("CASE"), 500);
+  {
+    auto main = platform::Database::open(db);
+    main->execute(QStringLiteral("CREATE TABLE Parts (id TEXT)"));
+    platform::Transaction t(main);
+    for (int r = 1; r <= 3000; ++r)
+      main->execute(QStringLiteral("INSERT INTO Parts VALUES (?)"), {QStringLiteral("P%1").arg(r)});
+    t.commit();
+  }
+  const QString out = app->env.path(QStringLiteral("out"));
+  QDir().mkpath(out);
+  app->answerMergeTable(db, QStringLiteral("Parts"));
+  app->answerMapping();
+  app->answerSerialCounter(QStringLiteral("BOX"), 3000);
+  app->answerPrinter(out + QStringLiteral("/labels.pdf"));
+
+  QProcess other;
+  QString otherOutput;
+  QTimer midRun;
+  midRun.setInterval(0);
+  connect(&midRun, &QTimer::timeout, [&] {
+    // Once this run has handed over its first sheets and is still printing.
+    const double stored = app->counterStart(QStringLiteral("BOX")).toDouble();
+    if (w().statusText() != kStatus || stored < 190 || other.state() != QProcess::NotRunning) return;
+    midRun.stop();
+    const QString go = app->env.path(QStringLiteral("go")), result = app->env.path(QStringLiteral("other.txt"));
+    QFile(go).open(QIODevice::WriteOnly);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ZORBEL_RACE_DB"), db);
+    env.insert(QStringLiteral("ZORBEL_RACE_GO"), go);
+    env.insert(QStringLiteral("ZORBEL_RACE_OUT"), result);
+    env.insert(QStringLiteral("ZORBEL_RACE_COUNTER"), QStringLiteral("CASE"));
+    other.setProcessEnvironment(env);
+    other.setProcessChannelMode(QProcess::ForwardedChannels);
+    other.start(QCoreApplication::applicationFilePath(), {QStringLiteral("counterRaceWorker")});
+    if (!other.waitForFinished(120000)) return;
+    QFile f(result);
+    if (f.open(QIODevice::ReadOnly)) otherOutput = QString::fromUtf8(f.readAll());
+    QVERIFY(app->counterStart(QStringLiteral("BOX")).toDouble() < 3100);  // this run still going
+  });
+  midRun.start();
+  app->filePrint();
+  midRun.stop();
+
+  QVERIFY2(app->ui.boxes.isEmpty(), qPrintable(app->ui.texts().join(QLatin1Char('|'))));
+  QCOMPARE(app->counterStart(QStringLiteral("BOX")).toDouble(), 3100.0);
+  QStringList sheets = QDir(out).entryList(QDir::Files | QDir::Hidden);
+  QCOMPARE(sheets.size(), 100);
+  // The first and the last sheet, label by label: record and serial number together.
+  QStringList printed;
+  for (const QString &name : {QStringLiteral("labels.pdf"), QStringLiteral("labels-100.pdf")})
+    printed << labelCodes(rasterize(out + QLatin1Char('/') + name, kDpi).value(0));
+  QCOMPARE(printed.size(), 60);
+  for (int i = 0; i < 60; ++i) {
+    const int r = i < 30 ? i + 1 : 2970 + i - 29;
+    QCOMPARE(printed[i], QStringLiteral("P%1|%2").arg(r).arg(99 + r));
+  }
+
+  // The other copy printed its 45 numbers, none of them twice, with no message.
+  QCOMPARE(other.exitCode(), 0);
+  QStringList expected;
+  for (int n = 500; n < 545; ++n) expected << QString::number(n);
+  QCOMPARE(otherOutput, expected.join(QLatin1Char(' ')) + QLatin1Char('\n'));
+  QCOMPARE(app->counterStart(QStringLiteral("CASE")).toDouble(), 545.0);
 }
 
 void TestTemplatePrinting::readOnlyDatabase_data() {
