@@ -44,6 +44,25 @@ bool write_file(const QString &path, const QByteArray &bytes) {
   return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
 }
 
+// Keeps a copy of the settings file under the first free name of zorbel.ini.bak,
+// zorbel.ini.bak2, zorbel.ini.bak3, ...: a backup of an earlier start is never written over.
+// The name written, or empty when no copy could be kept.
+QString write_backup(const QString &settingsPath, const QByteArray &bytes) {
+  for (int n = 1;; ++n) {
+    const QString path = settingsPath + QStringLiteral(".bak") + (n > 1 ? QString::number(n) : QString());
+    QFile f(path);
+    // NewOnly: a name is taken only when nothing, not even a dangling link, holds it.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+      const QFileInfo taken(path);
+      if (taken.exists() || taken.isSymLink()) continue;
+      return {};
+    }
+    if (f.write(bytes) == bytes.size() && f.flush()) return path;
+    f.remove();
+    return {};
+  }
+}
+
 // The first failure, as the user is told of it.
 QString first_failure(const QString &database, const QString &reason) {
   if (database.trimmed().isEmpty()) return QStringLiteral("The settings name no database for the label stock");
@@ -276,8 +295,7 @@ void wysiwyg::try_reinit(const platform::RuntimeError &failure) {
     r.settings = file.readAll();
     r.hadSettings = true;
     file.close();
-    const QString backup = prog.ini.path() + QStringLiteral(".bak");
-    if (write_file(backup, r.settings)) r.backup = backup;
+    r.backup = write_backup(prog.ini.path(), r.settings);
   }
   reinit = r;
   setup_hard_defaults();

@@ -62,7 +62,7 @@ class wysiwyg : public QMainWindow {
   void get_ini_defaults();
   void set_defaults();
   // After the label stock failed to load from the settings' database: the user's file kept
-  // beside it as zorbel.ini.bak, then the built-in defaults.
+  // beside it as zorbel.ini.bak (or .bak2, .bak3, ... when taken), then the built-in defaults.
   void try_reinit(const platform::RuntimeError &failure);
   // The label stock loaded after try_reinit: the user is told what happened.
   void report_reinit();

@@ -56,6 +56,10 @@ void frm_map_flds::load() {
     show_entry(i - 1);
   }
   for (int j = 1; j <= pg.data_field_count; ++j) lst_data_fields->addItem(pg.data_fields[j].name);
+  // Each list's first entry is current, nothing chosen, as a list taking the focus would
+  // make it: that change is no choice of the user's and must not run the rules later.
+  for (QListWidget *list : {lst_tmp_fields, lst_data_fields})
+    if (list->count() > 0) list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
   cmdMap->setEnabled(false);
   cmdUnmap->setEnabled(false);
   cmdOk->setEnabled(false);

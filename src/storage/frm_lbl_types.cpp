@@ -134,4 +134,12 @@ void frm_lbl_types::cmdExit_Click() {
   accept();
 }
 
-void frm_lbl_types::reject() { cmdExit_Click(); }
+void frm_lbl_types::reject() {
+  // Esc (or the close box) from anywhere in the window first undoes the row in editing, as
+  // Esc in the grid does: else a refused row, written again by Exit, would never let go.
+  if (DBGrid1->tableModel()->editingRow() >= 0) {
+    DBGrid1->tableModel()->revertRow();
+    return;
+  }
+  cmdExit_Click();
+}

@@ -21,6 +21,7 @@ class frm_lbl_types : public QDialog {
 
   void load();
   void cmdExit_Click();
+  // The cancel key: undoes the row in editing if there is one, else Exit.
   void reject() override;
 
   QLabel *lblCaption;  // the grid's caption

@@ -54,6 +54,15 @@ void hover(QWidget *w) {
 }
 
 const QString kNote = QStringLiteral("\r to correct this problem select setup program default from the main menu");
+
+// The user's next start of the program: a fresh program state in the same folders.
+void restart(AppFixture &app) {
+  delete app.prog->main;
+  delete app.prog->splash;
+  app.ui.boxes.clear();
+  app.ui.ended = false;
+  app.prog = std::make_unique<Program>(app.ui, app.env.iniPath(), app.env.appDir());
+}
 }  // namespace
 
 void TestStartup::noSettingsFile_yesWritesAllKeys() {
@@ -508,35 +517,43 @@ void TestStartup::unreadableCatalogue() {
     f.write(bytes);
   }
   if (!fallback) QFile::remove(app.env.databasePath());
+  // Two starts, each with settings of the user's own: every recovery keeps its file in a
+  // backup of its own, and no backup is ever written over.
   const QString users =
       app.fullIni().replace(app.env.databasePath(), own).replace("gridx= 120", "gridx= 240").replace(".03125", ".25");
-  app.env.writeIni(users);
-  const QString kept = app.env.iniPath() + QStringLiteral(".bak");
-
-  QCOMPARE(app.start(), fallback);
-  QCOMPARE(app.ui.boxes.size(), 1);
-  QFile bak(kept);
-  QVERIFY(bak.open(QIODevice::ReadOnly));
-  QCOMPARE(bak.readAll(), users.toUtf8());
-  const QString first = QStringLiteral("The label stock could not be read from %1 (%2)").arg(own, reason);
-  if (fallback) {
-    QCOMPARE(
-        app.ui.boxes[0].text,
-        first + QStringLiteral(". Zorbel starts with its built-in settings; your settings were kept in %1.").arg(kept));
-    // The file holds the built-in values; the stock came from the program directory.
-    AppFixture fresh;
-    fresh.ui.answers = {platform::mb::Yes};
-    QVERIFY(fresh.start());
-    QCOMPARE(app.env.readIni(), fresh.env.readIni().replace(fresh.env.appDir(), app.env.appDir()));
-    QCOMPARE(app.main().List3->count(), 30);
-    QCOMPARE(app.prog->design.grid_x, int16_t(120));
-  } else {
-    QCOMPARE(app.ui.boxes[0].text,
-             QStringLiteral("Error Number=3024\r\nError Description=%1 nor from %2 (file not found). Your settings "
-                            "file was left as it was. error in get_labeltypes\r\nFatal error program cannot continue")
-                 .arg(first, app.env.databasePath()));
-    // Nothing of the user's is lost: the next start finds their own file again.
-    QCOMPARE(app.env.readIni(), users);
+  const QStringList settings{users, QString(users).replace("gridy= 120", "gridy= 360")};
+  const QStringList kept{app.env.iniPath() + QStringLiteral(".bak"), app.env.iniPath() + QStringLiteral(".bak2")};
+  for (int run = 0; run < 2; ++run) {
+    if (run > 0) restart(app);
+    app.env.writeIni(settings[run]);
+    QCOMPARE(app.start(), fallback);
+    QCOMPARE(app.ui.boxes.size(), 1);
+    for (int k = 0; k <= run; ++k) {
+      QFile bak(kept[k]);
+      QVERIFY2(bak.open(QIODevice::ReadOnly), qPrintable(kept[k]));
+      QCOMPARE(bak.readAll(), settings[k].toUtf8());
+    }
+    QVERIFY(!QFile::exists(run == 0 ? kept[1] : app.env.iniPath() + QStringLiteral(".bak3")));
+    const QString first = QStringLiteral("The label stock could not be read from %1 (%2)").arg(own, reason);
+    if (fallback) {
+      QCOMPARE(app.ui.boxes[0].text,
+               first + QStringLiteral(". Zorbel starts with its built-in settings; your settings were kept in %1.")
+                           .arg(kept[run]));
+      // The file holds the built-in values; the stock came from the program directory.
+      AppFixture fresh;
+      fresh.ui.answers = {platform::mb::Yes};
+      QVERIFY(fresh.start());
+      QCOMPARE(app.env.readIni(), fresh.env.readIni().replace(fresh.env.appDir(), app.env.appDir()));
+      QCOMPARE(app.main().List3->count(), 30);
+      QCOMPARE(app.prog->design.grid_x, int16_t(120));
+    } else {
+      QCOMPARE(app.ui.boxes[0].text,
+               QStringLiteral("Error Number=3024\r\nError Description=%1 nor from %2 (file not found). Your settings "
+                              "file was left as it was. error in get_labeltypes\r\nFatal error program cannot continue")
+                   .arg(first, app.env.databasePath()));
+      // Nothing of the user's is lost: the next start finds their own file again.
+      QCOMPARE(app.env.readIni(), settings[run]);
+    }
   }
 }
 

@@ -303,11 +303,17 @@ void TestMaintenance::refusedValue_data() {
   QTest::addColumn<int>("col");
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QString>("query");
+  // Left straight by Exit: the refusal, then Esc wherever the focus is (on Exit now).
+  QTest::addColumn<bool>("exitAtOnce");
   // A number column refuses text; a page name holds at most 20 characters.
   QTest::newRow("height not a number") << "mnumodifyldb" << 2 << "tall"
-                                       << "SELECT Height AS v FROM LABEL_TYPES ORDER BY rowid";
+                                       << "SELECT Height AS v FROM LABEL_TYPES ORDER BY rowid" << false;
   QTest::newRow("name too long") << "mnu_mnt_pagedb" << 0 << "a name of twenty-one!"
-                                 << "SELECT name AS v FROM save_page ORDER BY id";
+                                 << "SELECT name AS v FROM save_page ORDER BY id" << false;
+  QTest::newRow("start not a number, Exit at once") << "mnu_mnt_serial" << 2 << "abc"
+                                                    << "SELECT start AS v FROM serial_tags ORDER BY rowid" << true;
+  QTest::newRow("name too long, Exit at once") << "mnu_mnt_pagedb" << 0 << "a name of twenty-one!"
+                                               << "SELECT name AS v FROM save_page ORDER BY id" << true;
 }
 
 void TestMaintenance::refusedValue() {
@@ -315,16 +321,38 @@ void TestMaintenance::refusedValue() {
   QFETCH(int, col);
   QFETCH(QString, typed);
   QFETCH(QString, query);
+  QFETCH(bool, exitAtOnce);
   MaintApp app;
   QVERIFY(app.ok);
   app.addPage(1, QStringLiteral("first"), QString());
   app.addPage(1, QStringLiteral("second"), QString());
+  app.db()->execute(QStringLiteral("INSERT INTO serial_tags VALUES ('lot', 'lots', 100), ('box', 'boxes', 7)"));
   const QStringList before = app.column(query);
+  bool shown = false;
   app.maintain(item.toLatin1().constData(), [&](frm_lbl_types &f) {
+    shown = true;
     DataGrid *g = f.DBGrid1;
     platform::TableModel *m = g->tableModel();
     const QString old = cell(g, 1, col);
     typeCell(g, 1, col, typed);
+    if (exitAtOnce) {
+      click(f.cmdExit);
+      QCOMPARE(app.ui.boxes.size(), 1);
+      QVERIFY2(app.ui.boxes[0].text.contains(QLatin1String("could not be written")), qPrintable(app.ui.boxes[0].text));
+      QVERIFY(f.isVisible());
+      QCOMPARE(m->editingRow(), 1);
+      // The focus stays on Exit; Esc there undoes the change, without a second refusal.
+      QCOMPARE(f.focusWidget(), f.cmdExit);
+      QTest::keyClick(f.focusWidget(), Qt::Key_Escape);
+      QCOMPARE(app.ui.boxes.size(), 1);
+      QCOMPARE(m->editingRow(), -1);
+      QCOMPARE(cell(g, 1, col), old);
+      QVERIFY(f.isVisible());
+      // The next Esc closes the window.
+      QTest::keyClick(f.focusWidget(), Qt::Key_Escape);
+      QVERIFY(!f.isVisible());
+      return;
+    }
     clickCell(g, 0, 0);
     // Reported, and the row stays current and in editing with what was typed.
     QCOMPARE(app.ui.boxes.size(), 1);
@@ -345,6 +373,8 @@ void TestMaintenance::refusedValue() {
     click(f.cmdExit);
     QVERIFY(!f.isVisible());
   });
+  QVERIFY(shown);
+  QCOMPARE(app.ui.boxes.size(), exitAtOnce ? 1 : 2);
   QCOMPARE(app.column(query), before);
 }
 

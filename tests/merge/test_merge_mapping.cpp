@@ -56,6 +56,7 @@ class TestMergeMapping : public QObject {
   void confirmedMappingAfterNewSource();
   void cancelChangesNothing();
   void mappedFromTheKeyboard();
+  void confirmedMappingOpensWithButtonsOff();
 };
 
 void TestMergeMapping::mapUnmapAndOk() {
@@ -191,6 +192,55 @@ void TestMergeMapping::mappedFromTheKeyboard() {
     QCOMPARE(buttons(m), QStringLiteral("-UO"));
     key(m.cmdOk, Qt::Key_Space);
   });
+  const print_globals &pg = app.pg();
+  QCOMPARE(pg.dlg_result, QStringLiteral("ok"));
+  QCOMPARE(pg.tmpl_fields[1].data_name, QStringLiteral("y"));
+  QCOMPARE(pg.tmpl_fields[2].data_name, QStringLiteral("y"));
+}
+
+// The dialog shown again after a confirmed mapping, active and focused as a user sees it:
+// the list taking the focus makes its first entry current, which is no choice of the user's.
+void TestMergeMapping::confirmedMappingOpensWithButtonsOff() {
+  MergeApp app;
+  setFields(app, {"A", "B"}, {"x", "y"});
+  showMapping(app, [&](frm_map_flds &m) {
+    for (int k : {0, 1}) {
+      clickItem(m.lst_tmp_fields, k);
+      clickItem(m.lst_data_fields, k);
+      click(m.cmdMap);
+    }
+    click(m.cmdOk);
+  });
+  QVERIFY(app.pg().fields_mapped);
+  bool shown = false;
+  showMapping(app, [&](frm_map_flds &m) {
+    shown = true;
+    QVERIFY(QTest::qWaitForWindowActive(&m));
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), m.lst_tmp_fields);
+    QCOMPARE(entries(m), (QStringList{"A : x", "B : y"}));
+    QCOMPARE(buttons(m), QStringLiteral("---"));
+    // The user's own keys still run the rules: Space chooses the mapped first entry, Unmap,
+    // then a data field by arrow and Space, and Map.
+    const auto key = [](QWidget *w, Qt::Key k) {
+      w->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(w, k);
+    };
+    key(m.lst_tmp_fields, Qt::Key_Space);
+    QCOMPARE(m.lst_tmp_fields->currentRow(), 0);
+    QCOMPARE(buttons(m), QStringLiteral("-UO"));
+    key(m.cmdUnmap, Qt::Key_Space);
+    QCOMPARE(entries(m), (QStringList{"A", "B : y"}));
+    QCOMPARE(buttons(m), QStringLiteral("---"));
+    key(m.lst_data_fields, Qt::Key_Down);
+    key(m.lst_data_fields, Qt::Key_Space);
+    QCOMPARE(buttons(m), QStringLiteral("M--"));
+    key(m.cmdMap, Qt::Key_Space);
+    QCOMPARE(entries(m), (QStringList{"A : y", "B : y"}));
+    QCOMPARE(buttons(m), QStringLiteral("-UO"));
+    key(m.cmdOk, Qt::Key_Space);
+  });
+  QVERIFY(shown);
   const print_globals &pg = app.pg();
   QCOMPARE(pg.dlg_result, QStringLiteral("ok"));
   QCOMPARE(pg.tmpl_fields[1].data_name, QStringLiteral("y"));
