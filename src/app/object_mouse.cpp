@@ -41,9 +41,7 @@ void wysiwyg::object_drag_step(QWidget &w, float x, float y, bool hideAll) {
   const int16_t top = snap_to_grid(twips16(objTop(w) + (y - obj_grab_y) / 1440.0), dg.grid_y);
   setObjLeft(w, left / 1440.0);
   setObjTop(w, top / 1440.0);
-  // The left edge a resize keeps is where the user dragged the barcode, not where it was
-  // pressed: a later resize (a print filling it, its data reset) must not undo the drag.
-  if (pressed_barcode_ && pressed_barcode_.data() == &w) dg.bar_keep_left = static_cast<float>(objLeft(w));
+  user_placed(w);
   if (hideAll) {
     hidehandles();
   } else {
@@ -51,6 +49,13 @@ void wysiwyg::object_drag_step(QWidget &w, float x, float y, bool hideAll) {
   }
   placeObjectHandles(w);
   obj_moving = false;
+}
+
+// The left edge a resize keeps is where the user last put the pressed barcode (a drag, a
+// stretch), not where it was pressed: a later resize (a print filling it, its data reset)
+// must not undo what the user did.
+void wysiwyg::user_placed(const QWidget &w) {
+  if (pressed_barcode_ && pressed_barcode_.data() == &w) dg.bar_keep_left = static_cast<float>(objLeft(w));
 }
 
 void wysiwyg::showObjectHandles() {

@@ -94,6 +94,7 @@ void wysiwyg::stretch_barcode(float x, float y, bool leadingEdge) {
     setObjWidth(*b, newWidth);
     if (leadingEdge) setObjLeft(*b, p.x());
   }
+  user_placed(*b);
   b->update();
 }
 

@@ -391,6 +391,8 @@ class wysiwyg : public QMainWindow {
   bool edit_shape(ShapeObject &shape);
   void pass_move_to_page(const QWidget &w, int button, int shift, float x, float y);
   void object_drag_step(QWidget &w, float x, float y, bool hideAll);
+  // The user moved or sized `w`: when it is the pressed barcode, its resize keeps this left edge.
+  void user_placed(const QWidget &w);
   void replace_picture(platform::ImageBox &pic, const ErrorTrap &t);
   void delete_selection();
   bool keyPreview(QObject *watched, QEvent *event);

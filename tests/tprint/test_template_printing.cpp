@@ -5,6 +5,7 @@
 #include "template_app.h"
 
 #include "../printing/print_support.h"
+#include "app/handles.h"
 #include "app/page_surface.h"
 #include "dialogs/frmbarprop.h"
 #include "dialogs/frmtxtprop.h"
@@ -98,6 +99,8 @@ class TestTemplatePrinting : public QObject {
   void killedRunLeavesNoHalfFile();
   void everyRoadKeepsTheDesign_data();
   void everyRoadKeepsTheDesign();
+  void printKeepsTheBarcodeWhereTheUserLeftIt_data();
+  void printKeepsTheBarcodeWhereTheUserLeftIt();
   void runsSharingACounterNeverRepeat();
   void twoProgramsRaceOnOneCounter();
   void counterRaceWorker();
@@ -688,6 +691,72 @@ void TestTemplatePrinting::everyRoadKeepsTheDesign() {
   QVERIFY(!app->pg().fields_dirty);  // none of these edits changed a binding
 
   print(false);
+}
+
+void TestTemplatePrinting::printKeepsTheBarcodeWhereTheUserLeftIt_data() {
+  QTest::addColumn<int>("rotation");
+  QTest::addColumn<int>("handle");  // 0: the barcode itself is dragged
+  for (int rotation : {0, 1}) {
+    for (int handle : {1, 2, 4, 5}) QTest::addRow("rotation %d, handle %d", rotation, handle) << rotation << handle;
+    QTest::addRow("rotation %d, drag", rotation) << rotation << 0;
+  }
+}
+
+void TestTemplatePrinting::printKeepsTheBarcodeWhereTheUserLeftIt() {
+  // The user presses a bound barcode and stretches it by a handle (or drags it) a quarter
+  // inch outwards, then prints two records: the page is left as the user made it.
+  QFETCH(int, rotation);
+  QFETCH(int, handle);
+  platform::BarCode &b = idBarcode(QStringLiteral("1id"), 0.75, 0.3);
+  b.setRotation(rotation);
+  app->text(QStringLiteral("1id"), QStringLiteral("Id"), app->x0() + 1.6, app->y0() + 0.1, 0.8, 0.25);
+  const QString file = app->writeMergeFile(QStringLiteral("r.txt"), QStringLiteral("id"),
+                                           {QStringLiteral("1234"), QStringLiteral("5678")});
+  w().tmplt_cntrl_comp();  // collected before, so that the print leaves the field tables as they are
+  const QRectF was(w().objLeft(b), w().objTop(b), w().objWidth(b), w().objHeight(b));
+
+  const int px = 24;  // a quarter inch on the screen
+  QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(4, 4));
+  QTest::mouseRelease(&b, Qt::LeftButton, {}, QPoint(4, 4));
+  if (handle == 0) {
+    dragBy(b, QPoint(-px, -px));
+  } else {
+    HandleBox &grip = w().Handles[handle];
+    QVERIFY(grip.isVisible());
+    QTest::mousePress(&grip, Qt::LeftButton, {}, QPoint(2, 2));
+    QVERIFY(w().handle_drag);
+    PageSurface *page = w().Picture1;
+    // Outwards from the handle's corner, on both axes; the barcode takes the one its rotation stretches.
+    const QPoint outwards(handle == 1 || handle == 2 ? -px : px, handle == 1 || handle == 4 ? -px : px);
+    const QPoint to = page->mapFromGlobal(grip.mapToGlobal(QPoint(2, 2))) + outwards;
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), page->mapToGlobal(QPointF(to)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(page, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(to), page->mapToGlobal(QPointF(to)), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(page, &release);
+    QVERIFY(!w().handle_drag);
+  }
+  const QRectF now(w().objLeft(b), w().objTop(b), w().objWidth(b), w().objHeight(b));
+  // The edge the user took moved a quarter inch (up to the grid), the opposite one stayed.
+  const bool vertical = rotation == 1;
+  const bool leading = handle == 0 || (vertical ? handle == 1 || handle == 2 : handle == 1 || handle == 4);
+  const double moved = vertical ? (leading ? was.left() - now.left() : now.right() - was.right())
+                                : (leading ? was.top() - now.top() : now.bottom() - was.bottom());
+  QVERIFY2(std::abs(moved - 0.25) < 0.1, qPrintable(QString::number(moved)));
+  if (handle != 0) {
+    const double kept = vertical ? (leading ? now.right() - was.right() : now.left() - was.left())
+                                 : (leading ? now.bottom() - was.bottom() : now.top() - was.top());
+    QVERIFY2(std::abs(kept) < 1e-9, qPrintable(QString::number(kept)));
+  }
+
+  app->answerMergeFile(file);
+  app->answerMapping();
+  app->answerPrinter();
+  const QStringList designed = design();
+  app->filePrint();
+  QCOMPARE(states(), QList<State>{State::Ended});
+  QCOMPARE(design(), designed);
 }
 
 namespace {
