@@ -50,7 +50,8 @@ CREATE TABLE save_text (
   angle INTEGER,
   alignh INTEGER,
   alignv INTEGER,
-  fontunderline INTEGER
+  fontunderline INTEGER,
+  fontitalic INTEGER
 ) STRICT;
 
 CREATE TABLE PICTURE_DATA (

@@ -21,19 +21,23 @@ bool page_has_objects(const wysiwyg &w) {
   return any;
 }
 
+int ask_to_save(wysiwyg &w, int buttons) {
+  // A blank caption: the box's title is empty.
+  return w.prog.ui.msgBox(QStringLiteral("Do you wish to save your work?"), buttons, QStringLiteral(" "));
+}
+
 // The save question, once work has started or whenever the page holds objects (the first
 // command after start-up would otherwise clear them unasked). True for Yes.
 bool save_question(wysiwyg &w) {
   if (!w.pg.work_started && !page_has_objects(w)) return false;
-  // A blank caption: the box's title is empty.
-  return w.prog.ui.msgBox(QStringLiteral("Do you wish to save your work?"), platform::mb::YesNo, QStringLiteral(" ")) ==
-         platform::mb::Yes;
+  return ask_to_save(w, platform::mb::YesNo) == platform::mb::Yes;
 }
 
 void fresh_page(wysiwyg &w) {
   w.pg.work_started = -1;
   w.pg.page_new = -1;
   w.open_damaged = false;
+  w.saved_page.clear();
   w.clear_page();
   w.setup_screen();
   w.prog.ui.setMousePointer(platform::PointerNormal);
@@ -72,6 +76,19 @@ void wysiwyg::mnunew_Click() {
   pg.fields_mapped = false;
   pg.fields_dirty = true;
   fresh_page(*this);
+}
+
+bool wysiwyg::may_end() {
+  if (!page_has_objects(*this) || page_snapshot() == saved_page) return true;
+  switch (ask_to_save(*this, platform::mb::YesNoCancel)) {
+    case platform::mb::Yes:
+      cmdsave->setValue(true);
+      return save_completed;
+    case platform::mb::No:
+      return true;
+    default:
+      return false;
+  }
 }
 
 void wysiwyg::mnudesign_Click() {

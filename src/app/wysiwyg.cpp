@@ -14,6 +14,7 @@
 #include "shared/numtext.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QGuiApplication>
@@ -421,7 +422,14 @@ void wysiwyg::labeltype_KeyPress(int keyAscii) {
 
 void wysiwyg::mnuexit_Click() {
   if (busy_depth) return;  // a save or an open is running
-  prog.ui.endProgram();
+  if (may_end()) prog.ui.endProgram();
+}
+
+void wysiwyg::closeEvent(QCloseEvent *event) {
+  if (may_end())
+    event->accept();
+  else
+    event->ignore();
 }
 
 void wysiwyg::mnuabout_Click() {

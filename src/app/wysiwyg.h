@@ -274,7 +274,13 @@ class wysiwyg : public QMainWindow {
   void mnudesign_Click();
   void mnutemplate1_Click();
   void connectStorage();
+  // The rows a save would write for the page as it stands (ids left out).
+  QStringList page_snapshot();
+  // Before the program ends: false when the user keeps it (Cancel, or a save that did not
+  // complete); asks about saving when the page holds objects not saved or opened as they are.
+  bool may_end();
   bool save_completed = false;  // the last save command wrote the page
+  QStringList saved_page;       // page_snapshot() at the last save or open
   bool open_damaged = false;    // the page opened with objects that could not be loaded
   int loader_errors = 0;
   platform::Recordset open_shapes;  // the opened page's shapes, read with its other rows
@@ -362,6 +368,7 @@ class wysiwyg : public QMainWindow {
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
 
  private:
   void buildFrames();

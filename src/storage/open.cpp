@@ -116,6 +116,7 @@ void wysiwyg::mnuopen_Click() {
   pg.page_desc = desc;
   pg.page_new = 0;
   open_damaged = loader_errors > 0;
+  saved_page = page_snapshot();
   prog.ui.setMousePointer(platform::PointerNormal);
 }
 
@@ -153,6 +154,7 @@ void wysiwyg::show_all_barcodes() {
 
 void wysiwyg::show_all_text() {
   const ErrorTrap t = loader_trap(*this, "show_all_text");
+  const ErrorTrap quiet([](int32_t, const QString &) {});
   platform::Recordset &rs = Data4->recordset();
   for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
     const int i = dg.next_text;
@@ -170,6 +172,10 @@ void wysiwyg::show_all_text() {
     t([&] { x.setAlignmentH(to_integer(stored_number(rs, "alignh"))); });
     t([&] { x.setAlignmentV(to_integer(stored_number(rs, "alignv"))); });
     t([&] { x.setFontUnderline(!stored_null(rs, "fontunderline") && stored_number(rs, "fontunderline") != 0); });
+    // Empty, or a database made before italic was stored: upright.
+    bool italic = false;
+    quiet([&] { italic = stored_number(rs, "fontitalic") != 0; });
+    x.setFontItalic(italic);
     t([&] {
       x.setForeColor(stored_null(rs, "forecolor") ? platform::QBColorBlack : to_long(stored_number(rs, "forecolor")));
     });

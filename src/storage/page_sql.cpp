@@ -1,5 +1,6 @@
 #include "storage/page_sql.h"
 
+#include "platform/database.h"
 #include "platform/error.h"
 
 namespace page_sql {
@@ -17,5 +18,13 @@ qlonglong checkedId(const QString &digits) {
 QVariant idNumber(const QString &digits) { return QVariant::fromValue(checkedId(digits)); }
 
 QVariant idText(const QString &digits) { return QString::number(checkedId(digits)); }
+
+void addItalicColumn(platform::Database &db) {
+  if (db.openRecordset(QStringLiteral("SELECT name FROM pragma_table_xinfo('save_text') WHERE name = 'fontitalic' "
+                                      "COLLATE NOCASE"))
+          .recordCount() > 0)
+    return;
+  db.execute(QStringLiteral("ALTER TABLE save_text ADD COLUMN fontitalic INTEGER"));
+}
 
 }  // namespace page_sql

@@ -5,6 +5,10 @@
 
 #include <cstdint>
 
+namespace platform {
+class Database;
+}
+
 // The page database's queries and statements. User text and ids are always parameters;
 // names compare without regard to letter case, of any alphabet, in every query (the name
 // test, the search).
@@ -32,6 +36,9 @@ inline constexpr Delete kDeletes[] = {
     {"delete from save_text where pageid = ?", false},    {"delete from save_lines where pid = ?", false},
     {"delete from PICTURE_DATA where PAGE_ID = ?", true}, {"delete from save_shapes where pageid = ?", false},
 };
+
+// Adds the texts' italic column to a database made before it; nothing when it is there.
+void addItalicColumn(platform::Database &db);
 
 // The page type the lookup and the name test filter on: 2 for a template, else 1.
 inline int pageType(int16_t curPageType) { return curPageType == 2 ? 2 : 1; }

@@ -15,142 +15,196 @@
 
 namespace {
 
-// Points a data control at a table of the main database for adding rows.
-platform::Recordset &append_to(platform::DataControl &d, const QString &database, const char *table) {
-  d.DatabaseName = database;
-  d.RecordSource = QString::fromLatin1(table);
-  d.Parameters.clear();
-  d.Options = platform::Database::AppendOnly;
-  d.Refresh();
-  return d.recordset();
-}
+// Where the rows of a page go, in the order a save writes them: the tables of the main
+// database, or a list that tells whether the page still is what was last saved or opened.
+class PageRows {
+ public:
+  virtual ~PageRows() = default;
+  // The rows that follow are for this table, added through this data control.
+  virtual void table(platform::DataControl &control, const char *name) = 0;
+  virtual void addNew() = 0;
+  virtual void set(const char *field, const QVariant &value) = 0;
+  virtual void update() = 0;
+  // The id the page row (the last row updated) was given.
+  virtual qlonglong pageId() = 0;
+  virtual void doEvents() {}
+};
 
-// Writes the page row and one row per visible object; returns the new page's id. Any error
-// is thrown: the caller's transaction then keeps none of it.
-QString write_page(wysiwyg &w) {
+class StoredRows : public PageRows {
+ public:
+  explicit StoredRows(wysiwyg &w) : w_(w) {}
+  void table(platform::DataControl &d, const char *name) override {
+    d.DatabaseName = w_.dg.def_database;
+    d.RecordSource = QString::fromLatin1(name);
+    d.Parameters.clear();
+    d.Options = platform::Database::AppendOnly;
+    d.Refresh();
+    rs_ = &d.recordset();
+  }
+  void addNew() override { rs_->addNew(); }
+  void set(const char *field, const QVariant &value) override { rs_->setField(QString::fromLatin1(field), value); }
+  void update() override { rs_->update(); }
+  qlonglong pageId() override {
+    rs_->moveLast();
+    return rs_->field(QStringLiteral("id")).toLongLong();
+  }
+  void doEvents() override { w_.prog.ui.doEvents(); }
+
+ private:
+  wysiwyg &w_;
+  platform::Recordset *rs_ = nullptr;
+};
+
+class ListedRows : public PageRows {
+ public:
+  void table(platform::DataControl &, const char *name) override { table_ = QString::fromLatin1(name); }
+  void addNew() override { row_ = table_; }
+  void set(const char *field, const QVariant &value) override {
+    row_ += QLatin1Char('|') + QString::fromLatin1(field) + QLatin1Char('=') + value.toString();
+  }
+  void update() override { rows << row_; }
+  qlonglong pageId() override { return 0; }
+  QStringList rows;
+
+ private:
+  QString table_, row_;
+};
+
+// Puts the page row and one row per visible object; returns the page row's id. Any error is
+// thrown: a save's transaction then keeps none of it.
+qlonglong page_rows(wysiwyg &w, PageRows &out) {
   design_globals &dg = w.dg;
   print_globals &pg = w.pg;
-  const QString db = dg.def_database;
-  const auto set = [](platform::Recordset &rs, const char *field, const QVariant &v) {
-    rs.setField(QString::fromLatin1(field), v);
-  };
+  const auto set = [&out](const char *field, const QVariant &v) { out.set(field, v); };
 
   const QString entry = w.labeltype->currentText();
-  platform::Recordset &page = append_to(*w.Data2, db, "save_page");
-  page.addNew();
-  set(page, "page_type", static_cast<int>(pg.cur_page_type));
-  set(page, "name", pg.page_name);
-  set(page, "description", pg.page_desc);
-  set(page, "hlsize", num_text(label_entry_height(entry)));
-  set(page, "wlsize", num_text(label_entry_width(entry)));
-  set(page, "tmargin", num_text(dg.top_margin));
-  set(page, "lmargin", num_text(dg.left_margin));
-  set(page, "label_type", entry);
-  page.update();
-  page.moveLast();
-  const qlonglong id = page.field(QStringLiteral("id")).toLongLong();
+  out.table(*w.Data2, "save_page");
+  out.addNew();
+  set("page_type", static_cast<int>(pg.cur_page_type));
+  set("name", pg.page_name);
+  set("description", pg.page_desc);
+  set("hlsize", num_text(label_entry_height(entry)));
+  set("wlsize", num_text(label_entry_width(entry)));
+  set("tmargin", num_text(dg.top_margin));
+  set("lmargin", num_text(dg.left_margin));
+  set("label_type", entry);
+  out.update();
+  const qlonglong id = out.pageId();
   const QString idDigits = QString::number(id);
   const QString idText = num_text(static_cast<double>(id));
 
-  platform::Recordset &bars = append_to(*w.Data3, db, "save_barcode");
+  out.table(*w.Data3, "save_barcode");
   for (int i = 1; i < dg.next_barcode; ++i) {
     const platform::BarCode *b = w.BarCode1.get(i);
     if (!b || !shown(*b)) continue;
-    bars.addNew();
-    set(bars, "id", idText);
-    set(bars, "top", num_text(w.objTop(*b)));
-    set(bars, "left", num_text(w.objLeft(*b)));
-    set(bars, "height", num_text(w.objHeight(*b)));
-    set(bars, "width", num_text(w.objWidth(*b)));
-    set(bars, "nwidth", num_text_single(b->scaleNarrowBarWidth()));
-    set(bars, "rotation", num_text(b->rotation()));
-    set(bars, "density", num_text(b->ratio()));
-    set(bars, "barcodetype", num_text(b->barCodeType()));
-    set(bars, "pageid", idText);
-    set(bars, "DATA", b->text());
-    set(bars, "tag", b->tag());
-    bars.update();
+    out.addNew();
+    set("id", idText);
+    set("top", num_text(w.objTop(*b)));
+    set("left", num_text(w.objLeft(*b)));
+    set("height", num_text(w.objHeight(*b)));
+    set("width", num_text(w.objWidth(*b)));
+    set("nwidth", num_text_single(b->scaleNarrowBarWidth()));
+    set("rotation", num_text(b->rotation()));
+    set("density", num_text(b->ratio()));
+    set("barcodetype", num_text(b->barCodeType()));
+    set("pageid", idText);
+    set("DATA", b->text());
+    set("tag", b->tag());
+    out.update();
   }
 
-  platform::Recordset &texts = append_to(*w.Data4, db, "save_text");
+  out.table(*w.Data4, "save_text");
   for (int i = 1; i < dg.next_text; ++i) {
     const platform::XLabel *t = w.text1.get(i);
     if (!t || !shown(*t)) continue;
-    texts.addNew();
-    set(texts, "pageid", id);
-    set(texts, "height", w.objHeight(*t));
-    set(texts, "width", w.objWidth(*t));
-    set(texts, "fontatt", t->fontBold() ? -1 : 0);
-    set(texts, "text_data", t->caption());
-    set(texts, "fontname", t->fontName());
-    set(texts, "top", w.objTop(*t));
-    set(texts, "left", w.objLeft(*t));
-    set(texts, "fontsize", static_cast<double>(t->fontSize()));
-    set(texts, "forecolor", t->foreColor());
-    set(texts, "tag", t->tag());
-    set(texts, "angle", static_cast<int>(to_integer(t->angle())));
-    set(texts, "alignh", t->alignmentH());
-    set(texts, "alignv", t->alignmentV());
-    set(texts, "fontunderline", t->fontUnderline() ? -1 : 0);
-    texts.update();
+    out.addNew();
+    set("pageid", id);
+    set("height", w.objHeight(*t));
+    set("width", w.objWidth(*t));
+    set("fontatt", t->fontBold() ? -1 : 0);
+    set("text_data", t->caption());
+    set("fontname", t->fontName());
+    set("top", w.objTop(*t));
+    set("left", w.objLeft(*t));
+    set("fontsize", static_cast<double>(t->fontSize()));
+    set("forecolor", t->foreColor());
+    set("tag", t->tag());
+    set("angle", static_cast<int>(to_integer(t->angle())));
+    set("alignh", t->alignmentH());
+    set("alignv", t->alignmentV());
+    set("fontunderline", t->fontUnderline() ? -1 : 0);
+    set("fontitalic", t->fontItalic() ? -1 : 0);
+    out.update();
   }
 
-  platform::Recordset &pics = append_to(*w.Data5, db, "PICTURE_DATA");
+  out.table(*w.Data5, "PICTURE_DATA");
   for (int i = 1; i < dg.next_picture; ++i) {
     const platform::ImageBox *p = w.mhpicture1.get(i);
     if (p && shown(*p)) {
-      pics.addNew();
-      w.prog.ui.doEvents();
-      set(pics, "PAGE_ID", idDigits);
-      set(pics, "PICTURE_HEIGHT", w.objHeight(*p));
-      set(pics, "PICTURE_WIDTH", w.objWidth(*p));
-      set(pics, "PICTURE_TOP", w.objTop(*p));
-      set(pics, "PICTURE_LEFT", w.objLeft(*p));
-      set(pics, "FILE_NAME", p->tag());
-      pics.update();
+      out.addNew();
+      out.doEvents();
+      set("PAGE_ID", idDigits);
+      set("PICTURE_HEIGHT", w.objHeight(*p));
+      set("PICTURE_WIDTH", w.objWidth(*p));
+      set("PICTURE_TOP", w.objTop(*p));
+      set("PICTURE_LEFT", w.objLeft(*p));
+      set("FILE_NAME", p->tag());
+      out.update();
     }
-    w.prog.ui.doEvents();
+    out.doEvents();
   }
 
-  platform::Recordset &lines = append_to(*w.Data6, db, "save_lines");
+  out.table(*w.Data6, "save_lines");
   for (int i = 0; i <= dg.last_line; ++i) {
     const LineObject *l = w.Line1.get(i);
     if (l && shown(*l)) {
-      lines.addNew();
-      w.prog.ui.doEvents();
-      set(lines, "pid", id);
-      set(lines, "x1", l->X1);
-      set(lines, "y1", l->Y1);
-      set(lines, "x2", l->X2);
-      set(lines, "y2", l->Y2);
-      set(lines, "width", static_cast<int>(l->BorderWidth));
-      lines.update();
+      out.addNew();
+      out.doEvents();
+      set("pid", id);
+      set("x1", l->X1);
+      set("y1", l->Y1);
+      set("x2", l->X2);
+      set("y2", l->Y2);
+      set("width", static_cast<int>(l->BorderWidth));
+      out.update();
     }
-    w.prog.ui.doEvents();
+    out.doEvents();
   }
 
-  platform::Recordset &shapes = append_to(*w.Data6, db, "save_shapes");
+  out.table(*w.Data6, "save_shapes");
   for (int i = 2; i < dg.next_shape; ++i) {
     const ShapeObject *s = w.Shape1.get(i);
     if (s && shown(*s)) {
-      shapes.addNew();
-      set(shapes, "pageid", id);
-      set(shapes, "left", s->Left);
-      set(shapes, "top", s->Top);
-      set(shapes, "width", s->Width);
-      set(shapes, "height", s->Height);
-      set(shapes, "type", static_cast<int>(s->style.Shape));
-      set(shapes, "borderwidth", static_cast<int>(s->style.BorderWidth));
-      set(shapes, "filled", static_cast<int>(s->style.FillStyle));
-      set(shapes, "color", s->style.FillColor);
-      shapes.update();
+      out.addNew();
+      set("pageid", id);
+      set("left", s->Left);
+      set("top", s->Top);
+      set("width", s->Width);
+      set("height", s->Height);
+      set("type", static_cast<int>(s->style.Shape));
+      set("borderwidth", static_cast<int>(s->style.BorderWidth));
+      set("filled", static_cast<int>(s->style.FillStyle));
+      set("color", s->style.FillColor);
+      out.update();
     }
-    w.prog.ui.doEvents();
+    out.doEvents();
   }
-  return idDigits;
+  return id;
+}
+
+// Writes the page; returns the new page's id.
+QString write_page(wysiwyg &w) {
+  StoredRows out(w);
+  return QString::number(page_rows(w, out));
 }
 
 }  // namespace
+
+QStringList wysiwyg::page_snapshot() {
+  ListedRows rows;
+  page_rows(*this, rows);
+  return rows.rows;
+}
 
 void wysiwyg::mnusave_Click() { cmdsave->setValue(true); }
 
@@ -216,6 +270,7 @@ void wysiwyg::cmdsave_click() {
         return stop();
       }
     }
+    page_sql::addItalicColumn(*db);
     newId = write_page(*this);
     tx.commit();
   } catch (const platform::RuntimeError &e) {
@@ -228,6 +283,7 @@ void wysiwyg::cmdsave_click() {
   pg.save_as = 0;
   open_damaged = false;
   save_completed = true;
+  saved_page = page_snapshot();
   prog.ui.setMousePointer(platform::PointerNormal);
   prog.ui.msgBox(QStringLiteral("Page Saved"), platform::mb::OKOnly);
 }

@@ -3,6 +3,7 @@
 #include "storage_fixture.h"
 
 #include "platform/forms/frames.h"
+#include "platform/ui.h"
 #include "storage/frmsave.h"
 
 #include <QAction>
@@ -17,6 +18,8 @@ class TestDocuments : public QObject {
   void commands_data();
   void commands();
   void switchKeptOnYesSavesAsNew();
+  void exitAsksAboutUnsavedWork_data();
+  void exitAsksAboutUnsavedWork();
 
  private:
   std::unique_ptr<StorageApp> app;
@@ -137,6 +140,79 @@ void TestDocuments::switchKeptOnYesSavesAsNew() {
   app->ui.answers << platform::mb::No;
   w().menuItem(QStringLiteral("mnutemplate1"))->trigger();
   QVERIFY(checked("mnutemplate1") && !checked("mnudesign"));
+}
+
+void TestDocuments::exitAsksAboutUnsavedWork_data() {
+  QTest::addColumn<bool>("closeBox");  // else File > Exit
+  QTest::addColumn<QString>("page");   // "empty", "objects", "saved", "changed since saved", "opened"
+  QTest::addColumn<int>("answer");     // to the save question
+  QTest::addColumn<QString>("save");   // the save dialog: "ok", "cancel", "" (not shown)
+  QTest::addColumn<bool>("asked");
+  QTest::addColumn<bool>("ended");
+  using platform::mb::Cancel;
+  using platform::mb::No;
+  using platform::mb::Yes;
+  for (const bool closeBox : {false, true}) {
+    const char *how = closeBox ? "close box" : "Exit";
+    const auto row = [&](const char *what) -> QTestData & { return QTest::addRow("%s, %s", how, what) << closeBox; };
+    row("empty page") << "empty" << 0 << "" << false << true;
+    row("objects, Cancel") << "objects" << Cancel << "" << true << false;
+    row("objects, No") << "objects" << No << "" << true << true;
+    row("objects, Yes, saved") << "objects" << Yes << "ok" << true << true;
+    row("objects, Yes, save cancelled") << "objects" << Yes << "cancel" << true << false;
+    row("just saved") << "saved" << 0 << "" << false << true;
+    row("changed since saved, Cancel") << "changed since saved" << Cancel << "" << true << false;
+    row("just opened") << "opened" << 0 << "" << false << true;
+  }
+}
+
+void TestDocuments::exitAsksAboutUnsavedWork() {
+  QFETCH(bool, closeBox);
+  QFETCH(QString, page);
+  QFETCH(int, answer);
+  QFETCH(QString, save);
+  QFETCH(bool, asked);
+  QFETCH(bool, ended);
+  if (page != QLatin1String("empty")) app->addLine();
+  if (page != QLatin1String("empty") && page != QLatin1String("objects")) app->saveAs(QStringLiteral("work"));
+  if (page == QLatin1String("changed since saved")) w().Line1[1].X1 += 0.5;
+  if (page == QLatin1String("opened")) {
+    app->ui.answers << platform::mb::No;
+    w().mnunew_Click();
+    app->open(QStringLiteral("work"));
+    QCOMPARE(objectsShown(), 1);
+  }
+  const int pagesBefore = app->count(QStringLiteral("SELECT * FROM save_page"));
+  app->ui.boxes.clear();
+  app->ui.modalsShown.clear();
+  if (answer) app->ui.answers << answer;
+  if (save == QLatin1String("ok")) app->answerSave(QStringLiteral("kept work"));
+  if (save == QLatin1String("cancel"))
+    app->ui.onModal(QStringLiteral("frmSave"),
+                    [](QDialog &d) { QTest::mouseClick(static_cast<frmSave &>(d).cmdCancel, Qt::LeftButton); });
+  const QString settings = app->env.readIni();
+
+  bool closed = false;
+  if (closeBox) {
+    closed = w().close();
+  } else {
+    try {
+      w().menuItem(QStringLiteral("mnuexit"))->trigger();
+    } catch (const platform::ProgramEnded &) {
+      closed = true;
+    }
+  }
+
+  QCOMPARE(closed, ended);
+  QCOMPARE(app->ui.texts().contains(QStringLiteral("Do you wish to save your work?")), asked);
+  if (asked) {
+    QCOMPARE(app->ui.boxes.first().flags & 7, platform::mb::YesNoCancel);
+    QCOMPARE(app->ui.boxes.first().title, QStringLiteral(" "));
+  }
+  QCOMPARE(app->ui.modalsShown.contains(QStringLiteral("frmSave")), !save.isEmpty());
+  QCOMPARE(app->count(QStringLiteral("SELECT * FROM save_page")), pagesBefore + (save == QLatin1String("ok")));
+  if (!ended) QCOMPARE(objectsShown(), 1);  // the work is still on the page
+  QCOMPARE(app->env.readIni(), settings);
 }
 
 QTEST_MAIN(TestDocuments)

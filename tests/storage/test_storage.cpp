@@ -46,6 +46,7 @@ class TestStorage : public QObject {
   void tenInchLabelAndStockGone();
   void typedLabelTypeFitsItsColumn();
   void nullTextFields();
+  void databaseWithoutItalic();
   void inputRefusedDuringSave();
   void inputRefusedDuringOpen();
   void keptAcrossAQuit();
@@ -106,27 +107,40 @@ void TestStorage::roundTrip_data() {
       << "barcode" << QVariantMap{{"BarCodeType", 2}, {"Ratio", 1},  {"Rotation", 2}, {"Text", "123456"},
                                   {"Tag", "2SERIAL"}, {"left", 3.0}, {"top", 4.5},    {"height", 1.0}}
       << QVariantMap{{"barcodetype", 2}, {"density", 1}, {"rotation", 2}, {"DATA", "123456"}, {"tag", "2SERIAL"}};
-  QTest::newRow("text bold underlined red rotated")
-      << "text" << QVariantMap{{"Caption", "Hello"},    {"FontName", "DejaVu Sans"},
-                               {"FontSize", 12.0},      {"FontBold", true},
-                               {"FontUnderline", true}, {"ForeColor", 0x0000FF},
-                               {"Angle", 90.0},         {"AlignmentH", 2},
-                               {"AlignmentV", 0},       {"Tag", "1NAME"},
-                               {"left", 1.0},           {"top", 2.0},
-                               {"width", 1.5},          {"height", 0.4}}
-      << QVariantMap{{"text_data", "Hello"}, {"fontname", "DejaVu Sans"},
-                     {"fontsize", 12},       {"fontatt", -1},
-                     {"fontunderline", -1},  {"forecolor", 255},
-                     {"angle", 90},          {"alignh", 2},
-                     {"alignv", 0},          {"tag", "1NAME"}};
+  QTest::newRow("text bold italic underlined red rotated")
+      << "text"
+      << QVariantMap{{"Caption", "Hello"},
+                     {"FontName", "DejaVu Sans"},
+                     {"FontSize", 12.0},
+                     {"FontBold", true},
+                     {"FontItalic", true},
+                     {"FontUnderline", true},
+                     {"ForeColor", 0x0000FF},
+                     {"Angle", 90.0},
+                     {"AlignmentH", 2},
+                     {"AlignmentV", 0},
+                     {"Tag", "1NAME"},
+                     {"left", 1.0},
+                     {"top", 2.0},
+                     {"width", 1.5},
+                     {"height", 0.4}}
+      << QVariantMap{
+             {"text_data", "Hello"}, {"fontname", "DejaVu Sans"}, {"fontsize", 12}, {"fontatt", -1}, {"fontitalic", -1},
+             {"fontunderline", -1},  {"forecolor", 255},          {"angle", 90},    {"alignh", 2},   {"alignv", 0},
+             {"tag", "1NAME"}};
   QTest::newRow("text plain green centred")
-      << "text" << QVariantMap{{"Caption", "x y"},  {"FontName", "arial"},    {"FontSize", 7.5},
-                               {"FontBold", false}, {"FontUnderline", false}, {"ForeColor", 0x00FF00},
-                               {"Angle", 0.0},      {"AlignmentH", 1},        {"AlignmentV", 2},
-                               {"Tag", "3"},        {"left", 0.03125},        {"top", 0.0625}}
-      << QVariantMap{{"text_data", "x y"}, {"fontname", "arial"}, {"fontsize", 7.5},
-                     {"fontatt", 0},       {"fontunderline", 0},  {"forecolor", 0xFF00},
-                     {"angle", 0},         {"alignh", 1},         {"alignv", 2}};
+      << "text" << QVariantMap{{"Caption", "x y"},      {"FontName", "arial"}, {"FontSize", 7.5},
+                               {"FontBold", false},     {"FontItalic", false}, {"FontUnderline", false},
+                               {"ForeColor", 0x00FF00}, {"Angle", 0.0},        {"AlignmentH", 1},
+                               {"AlignmentV", 2},       {"Tag", "3"},          {"left", 0.03125},
+                               {"top", 0.0625}}
+      << QVariantMap{{"text_data", "x y"}, {"fontname", "arial"}, {"fontsize", 7.5}, {"fontatt", 0}, {"fontitalic", 0},
+                     {"fontunderline", 0}, {"forecolor", 0xFF00}, {"angle", 0},      {"alignh", 1},  {"alignv", 2}};
+  QTest::newRow("text italic, not bold") << "text"
+                                         << QVariantMap{{"Caption", "slanted"},
+                                                        {"FontBold", false},
+                                                        {"FontItalic", true}}
+                                         << QVariantMap{{"text_data", "slanted"}, {"fontatt", 0}, {"fontitalic", -1}};
   QTest::newRow("picture") << "picture" << QVariantMap{{"left", 1.5}, {"top", 0.25}, {"width", 0.8}, {"height", 0.6}}
                            << QVariantMap{};
   QTest::newRow("line") << "line"
@@ -848,6 +862,34 @@ void TestStorage::nullTextFields() {
   QCOMPARE(set.angle(), 45.0f);
   QVERIFY(set.fontUnderline() && set.fontBold());
   QCOMPARE(set.tag(), QStringLiteral(" 1NAME "));  // as stored
+}
+
+void TestStorage::databaseWithoutItalic() {
+  // A database made before italic was stored, with a page in it.
+  auto db = app->db();
+  db->execute(QStringLiteral("ALTER TABLE save_text DROP COLUMN fontitalic"));
+  db->execute(QStringLiteral("INSERT INTO save_page (page_type, name, label_type) VALUES (1, 'older', ?)"),
+              {w().labeltype->currentText()});
+  const QString id = app->value(QStringLiteral("SELECT id AS v FROM save_page")).toString();
+  db->execute(QStringLiteral("INSERT INTO save_text (pageid, height, width, fontatt, text_data, fontname, \"top\", "
+                             "\"left\", fontsize, alignh, alignv) VALUES (?, .3, 1, -1, 'old', 'arial', 1, 1, 9, 0, "
+                             "1)"),
+              {id.toLongLong()});
+  // It opens as it always did: bold, upright, nothing reported.
+  app->open(QStringLiteral("older"));
+  QCOMPARE(app->ui.boxes.size(), 0);
+  QVERIFY(!w().open_damaged);
+  platform::XLabel &text = w().text1[2];
+  QVERIFY(text.fontBold() && !text.fontItalic());
+  // Made italic and saved again: the column is added and holds it, and it comes back.
+  text.setFontItalic(true);
+  QTest::mouseClick(w().cmdsave, Qt::LeftButton);
+  QCOMPARE(app->ui.texts().last(), QStringLiteral("Page Saved"));
+  QCOMPARE(app->value(QStringLiteral("SELECT fontitalic AS v FROM save_text")).toInt(), -1);
+  app->ui.answers << platform::mb::No;
+  w().mnunew_Click();
+  app->open(QStringLiteral("older"));
+  QVERIFY(w().text1[2].fontItalic() && w().text1[2].fontBold());
 }
 
 void TestStorage::inputRefusedDuringSave() {
