@@ -12,6 +12,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <tuple>
 
 namespace {
@@ -44,6 +47,15 @@ bool write_file(const QString &path, const QByteArray &bytes) {
   return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
 }
 
+// Makes the names in a file's folder durable (a new file's entry is the folder's).
+bool sync_folder(const QString &file) {
+  const int fd = ::open(QFile::encodeName(QFileInfo(file).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0;
+  ::close(fd);
+  return synced;
+}
+
 // Keeps a copy of the settings file under the first free name of zorbel.ini.bak,
 // zorbel.ini.bak2, zorbel.ini.bak3, ...: a backup of an earlier start is never written over.
 // The name written, or empty when no copy could be kept.
@@ -57,7 +69,9 @@ QString write_backup(const QString &settingsPath, const QByteArray &bytes) {
       if (taken.exists() || taken.isSymLink()) continue;
       return {};
     }
-    if (f.write(bytes) == bytes.size() && f.flush()) return path;
+    // On the disk, name and all, before the settings file is rewritten: a crash in between
+    // must not leave a cut copy of the user's only settings.
+    if (f.write(bytes) == bytes.size() && f.flush() && ::fsync(f.handle()) == 0 && sync_folder(path)) return path;
     f.remove();
     return {};
   }

@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QtTest>
@@ -39,6 +40,7 @@ class TestStartup : public QObject {
   void paletteHintsAndClearing();
   void unreadableCatalogue_data();
   void unreadableCatalogue();
+  void backupOnDiskBeforeTheSettingsChange();
   void emptyCatalogue_leavesUsableWindow();
   void aboutWindowShowsBuildText();
   void exitEndsAtOnce();
@@ -555,6 +557,59 @@ void TestStartup::unreadableCatalogue() {
       QCOMPARE(app.env.readIni(), settings[run]);
     }
   }
+}
+
+// A recovery watched from outside: this test program runs one recovery under strace, and the
+// backup must be synced, with its folder, before the settings file is replaced.
+void TestStartup::backupOnDiskBeforeTheSettingsChange() {
+  const QString log =
+      QDir::temp().filePath(QStringLiteral("zorbel-backup-%1.strace").arg(QCoreApplication::applicationPid()));
+  QProcess child;
+  child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  child.start(QStringLiteral("strace"),
+              {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"), log, QStringLiteral("-e"),
+               QStringLiteral("trace=openat,open,close,fsync,fdatasync,rename,renameat,renameat2,linkat"),
+               QCoreApplication::applicationFilePath(), QStringLiteral("unreadableCatalogue:missing, good fallback")});
+  QVERIFY2(child.waitForFinished(120000), "strace did not finish");
+  QCOMPARE(child.exitCode(), 0);
+  QFile f(log);
+  QVERIFY(f.open(QIODevice::ReadOnly));
+  const QStringList calls = QString::fromLocal8Bit(f.readAll()).split(QLatin1Char('\n'));
+  f.close();
+  QFile::remove(log);
+
+  const QRegularExpression opened(QStringLiteral("open(at)?\\(.*\"([^\"]*)\".*\\) = (\\d+)$"));
+  const QRegularExpression synced(QStringLiteral("f(data)?sync\\((\\d+)\\)\\s+= 0"));
+  const QRegularExpression closed(QStringLiteral("close\\((\\d+)\\)"));
+  QString backupFd, folder, folderFd;
+  bool backupSynced = false, folderSynced = false, settingsReplaced = false;
+  for (const QString &call : calls) {
+    const QRegularExpressionMatch o = opened.match(call);
+    if (o.hasMatch() && o.captured(2).endsWith(QLatin1String("/zorbel.ini.bak")) && call.contains("O_CREAT")) {
+      backupFd = o.captured(3);
+      folder = QFileInfo(o.captured(2)).absolutePath();
+      continue;
+    }
+    if (folder.isEmpty()) continue;  // before the backup
+    if (o.hasMatch() && o.captured(2) == folder && call.contains(QLatin1String("O_DIRECTORY")))
+      folderFd = o.captured(3);
+    // A number counts only while it is the file's: a closed one is soon another file's.
+    const QRegularExpressionMatch sy = synced.match(call);
+    if (sy.hasMatch() && sy.captured(2) == backupFd) backupSynced = true;
+    if (sy.hasMatch() && sy.captured(2) == folderFd) folderSynced = true;
+    const QRegularExpressionMatch cl = closed.match(call);
+    if (cl.hasMatch() && cl.captured(1) == backupFd) backupFd.clear();
+    if (cl.hasMatch() && cl.captured(1) == folderFd) folderFd.clear();
+    if ((call.contains(QLatin1String("rename")) || call.contains(QLatin1String("linkat"))) &&
+        call.contains(QLatin1String("/zorbel.ini"))) {
+      settingsReplaced = true;
+      break;
+    }
+  }
+  QVERIFY2(!folder.isEmpty(), "no backup was written");
+  QVERIFY(settingsReplaced);
+  QVERIFY2(backupSynced, "the backup was not synced before the settings file was replaced");
+  QVERIFY2(folderSynced, "the backup's folder was not synced before the settings file was replaced");
 }
 
 void TestStartup::emptyCatalogue_leavesUsableWindow() {
