@@ -250,6 +250,23 @@ void DataGrid::currentChanged(const QModelIndex &current, const QModelIndex &pre
   returning_ = false;
 }
 
+QModelIndex DataGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
+  const QModelIndex cur = currentIndex();
+  const bool next = cursorAction == MoveNext;
+  if ((!next && cursorAction != MovePrevious) || !cur.isValid()) return QTableView::moveCursor(cursorAction, modifiers);
+  const int last = model_->columnCount() - 1;
+  if (next ? cur.column() < last : cur.column() > 0) return cur.siblingAtColumn(cur.column() + (next ? 1 : -1));
+  // Past the last row only from a row being added: once written, a fresh row for adding
+  // follows it. Wrapping round would put the next record over the table's first row.
+  const int row = cur.row() + (next ? 1 : -1);
+  if (row < 0 || (row >= model_->rowCount() && !(next && cur.row() == model_->addRow()))) return cur;
+  // The row is written before the cursor leaves it, so that a refused one keeps the cursor
+  // (and the editor that Tab reopens) in its own cell.
+  if (model_->editingRow() == cur.row() && !leaveRow()) return cur;
+  const QModelIndex to = model_->index(row, next ? 0 : last);
+  return to.isValid() ? to : cur;
+}
+
 void DataGrid::mousePressEvent(QMouseEvent *event) {
   rowsMarked_ = false;  // a press on a cell
   QTableView::mousePressEvent(event);
@@ -271,6 +288,8 @@ void DataGrid::keyPressEvent(QKeyEvent *event) {
   // Moving with the keys selects cells, not rows.
   if (event->key() != Qt::Key_Shift && event->key() != Qt::Key_Control) rowsMarked_ = false;
   QTableView::keyPressEvent(event);
+  // Tab stays in the grid where the cursor stays (the end of the rows, a refused row).
+  if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) event->accept();
 }
 
 }  // namespace platform

@@ -67,7 +67,8 @@ class TableModel : public QAbstractTableModel {
 // A data grid over a TableModel: cells edited in place, a row written when the user leaves
 // it (another row, or `leaveRow` before the window closes), Delete on the rows whose
 // selector (the row heading) is marked, Esc undoing the row in editing. A row the database
-// refuses is reported in a message box and stays current and in editing.
+// refuses is reported in a message box and stays current and in editing. Tab and Shift+Tab
+// go along the row and on to the next or previous row, never round from the last row to the first.
 class DataGrid : public QTableView {
   Q_OBJECT
  public:
@@ -80,6 +81,7 @@ class DataGrid : public QTableView {
   bool deleteMarkedRows();
 
  protected:
+  QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
   void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
   void keyPressEvent(QKeyEvent *event) override;
   void mousePressEvent(QMouseEvent *event) override;

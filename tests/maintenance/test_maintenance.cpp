@@ -50,6 +50,21 @@ void typeCell(DataGrid *g, int row, int col, const QString &text) {
   QCoreApplication::processEvents();  // the editor hands its text over once the key is done
 }
 
+// Keys as a user types them, each to whatever has the focus (the grid or its open editor):
+// '\t' is Tab, '\u21E4' Shift+Tab, '\n' Enter, '\x1b' Esc.
+void typeKeys(DataGrid *g, const QString &keys) {
+  for (const QChar k : keys) {
+    QWidget *to = g->window()->focusWidget();
+    if (k == u'\u21E4')
+      QTest::keyClick(to, Qt::Key_Backtab, Qt::ShiftModifier);
+    else if (k == u'\n')
+      QTest::keyClick(to, Qt::Key_Return);
+    else
+      QTest::keyClick(to, k.toLatin1());
+    QCoreApplication::processEvents();  // Enter hands the editor's text over once the key is done
+  }
+}
+
 // A click on a row's selector (with Ctrl: one more row marked).
 void markRow(DataGrid *g, int row, Qt::KeyboardModifiers mods = {}) {
   QHeaderView *h = g->verticalHeader();
@@ -115,6 +130,8 @@ class TestMaintenance : public QObject {
   void addAndDelete();
   void refusedValue_data();
   void refusedValue();
+  void typedWithTab_data();
+  void typedWithTab();
   void renamedPageIsFound();
   void labelStockRefill();
   void dataTables_data();
@@ -376,6 +393,70 @@ void TestMaintenance::refusedValue() {
   QVERIFY(shown);
   QCOMPARE(app.ui.boxes.size(), exitAtOnce ? 1 : 2);
   QCOMPARE(app.column(query), before);
+}
+
+void TestMaintenance::typedWithTab_data() {
+  QTest::addColumn<QString>("item");
+  QTest::addColumn<bool>("counter");  // one stored counter, else none
+  QTest::addColumn<QString>("keys");  // typed from the first cell of the grid's last row
+  QTest::addColumn<QStringList>("after");
+  QTest::addColumn<int>("refusals");
+  const QString twoRecords = QStringLiteral("Crates\twooden\t300\tDrums\tsteel\t400\t");
+  const QStringList stored{"lot/lots/100.0", "Crates/wooden/300.0", "Drums/steel/400.0"};
+  QTest::newRow("empty table") << "mnu_mnt_serial" << false << twoRecords
+                               << QStringList{"Crates/wooden/300.0", "Drums/steel/400.0"} << 0;
+  QTest::newRow("beside a stored row") << "mnu_mnt_serial" << true << twoRecords << stored << 0;
+  QTest::newRow("Enter, then Tab") << "mnu_mnt_serial" << true << "Crates\twooden\t300\n\tDrums\tsteel\t400\n\t"
+                                   << stored << 0;
+  // Back across the new row into the stored one above, then on past the very first cell.
+  QTest::newRow("Shift+Tab") << "mnu_mnt_serial" << true
+                             << "Crates\twooden\t300\u21E4\u21E4\u21E4"
+                                "101\u21E4\u21E4\u21E4lid"
+                             << QStringList{"lid/lots/101.0", "Crates/wooden/300.0"} << 0;
+  // No row for adding: Tab at the last cell stays there.
+  QTest::newRow("last row, no adding") << "mnu_mnt_pagedb" << false << "renamed\tnotes\tX"
+                                       << QStringList{"first/-", "renamed/X"} << 0;
+  // Staying at either end is not leaving the row: a name too long is not yet refused there,
+  // and Esc Esc undoes it.
+  QTest::newRow("ends write nothing") << "mnu_mnt_pagedb" << false
+                                      << "a name of twenty-one!\tnotes\t\x1b\x1b\u21E4\u21E4\u21E4"
+                                         "a name of twenty-one!\u21E4\x1b\x1b"
+                                      << QStringList{"first/-", "second/-"} << 0;
+  // The refused row stays current and in editing, and the value is put right in place.
+  QTest::newRow("refused, then corrected")
+      << "mnu_mnt_serial" << true << "Crates\twooden\tabc\t300\tDrums\tsteel\t400\t" << stored << 1;
+  QTest::newRow("refused after Enter") << "mnu_mnt_serial" << true << "Crates\twooden\tabc\n\t300\tDrums\tsteel\t400\t"
+                                       << stored << 1;
+}
+
+// Records typed cell after cell with Tab: each one its own row, none typed over another.
+void TestMaintenance::typedWithTab() {
+  QFETCH(QString, item);
+  QFETCH(bool, counter);
+  QFETCH(QString, keys);
+  QFETCH(QStringList, after);
+  QFETCH(int, refusals);
+  MaintApp app;
+  QVERIFY(app.ok);
+  app.addPage(1, QStringLiteral("first"), QString());
+  app.addPage(1, QStringLiteral("second"), QString());
+  if (counter) app.db()->execute(QStringLiteral("INSERT INTO serial_tags VALUES ('lot', 'lots', 100)"));
+  const QString query =
+      item == QLatin1String("mnu_mnt_pagedb")
+          ? QStringLiteral("SELECT name || '/' || coalesce(description, '-') AS v FROM save_page ORDER BY id")
+          : QStringLiteral(
+                "SELECT name || '/' || coalesce(description, '-') || '/' || start AS v FROM serial_tags "
+                "ORDER BY rowid");
+  app.maintain(item.toLatin1().constData(), [&](frm_lbl_types &f) {
+    clickCell(f.DBGrid1, f.DBGrid1->model()->rowCount() - 1, 0);
+    typeKeys(f.DBGrid1, keys);
+    click(f.cmdExit);
+    QVERIFY(!f.isVisible());
+  });
+  QCOMPARE(app.column(query), after);
+  QCOMPARE(app.ui.boxes.size(), refusals);
+  for (const TestUi::Box &b : app.ui.boxes)
+    QVERIFY2(b.text.contains(QLatin1String("could not be written")), qPrintable(b.text));
 }
 
 void TestMaintenance::renamedPageIsFound() {
