@@ -61,7 +61,7 @@ QStringList columnNames(const QSqlQuery &q) {
 QString rowidName(const QSqlDatabase &db, const QString &table) {
   QStringList columns;
   QSqlQuery q(db);
-  q.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
+  q.prepare(QStringLiteral("SELECT name FROM pragma_table_xinfo(?)"));
   q.addBindValue(table);
   if (q.exec())
     while (q.next()) columns << q.value(0).toString();
@@ -366,7 +366,7 @@ TableRows::TableRows(std::shared_ptr<Database> db, const QString &table, const Q
     if (!alias.isEmpty() && q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE 0").arg(alias, quotedTable))) {
       key_ << alias;
     } else {
-      q.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE pk > 0 ORDER BY pk"));
+      q.prepare(QStringLiteral("SELECT name FROM pragma_table_xinfo(?) WHERE pk > 0 ORDER BY pk"));
       q.addBindValue(table_);
       if (q.exec())
         while (q.next()) key_ << Database::quoteIdentifier(q.value(0).toString());

@@ -19,7 +19,8 @@ namespace platform {
 // field names lose every double quote).
 QStringList columnNames(const QSqlQuery &q);
 // The name by which a table's rows are addressed on that connection: the first of rowid,
-// _rowid_ and oid that no column of the table shadows; empty when all three are taken.
+// _rowid_ and oid that no column of the table (a generated one too) shadows; empty when all
+// three are taken.
 QString rowidName(const QSqlDatabase &db, const QString &table);
 
 class Database;

@@ -9,6 +9,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <cstring>
 
 namespace platform {
@@ -162,25 +163,59 @@ qsizetype sizeOf(const QVariant &v) {
   if (const QByteArray *b = bytesOf(v)) return b->size();
   return 16;
 }
+
+// A table without row ids keeps its rows in its primary key's order: the key's columns, and
+// whether each runs downwards.
+QList<std::pair<QString, bool>> primaryKeyOrder(const QSqlDatabase &db, const QString &table) {
+  QList<std::pair<QString, bool>> key;
+  QSqlQuery q(db);
+  q.prepare(
+      QStringLiteral("SELECT x.name, x.\"desc\" FROM pragma_index_list(?) AS l, pragma_index_xinfo(l.name) AS x "
+                     "WHERE l.origin = 'pk' AND x.key ORDER BY x.seqno"));
+  q.addBindValue(table);
+  if (q.exec())
+    while (q.next()) key.append({q.value(0).toString(), q.value(1).toBool()});
+  return key;
+}
 }  // namespace
 
 void MergeDatabase::openTable(const QString &table) {
   const QString name = tableName(table);
   columns_ = fieldNames(name);
-  // A table without row ids (or whose columns take all three names) is read by place.
-  key_ = rowidName(conn_->db, name);
-  if (!key_.isEmpty() &&
-      !QSqlQuery(conn_->db).prepare(QStringLiteral("SELECT %1 FROM %2 WHERE 0").arg(key_, quoted(name))))
-    key_.clear();
+  // Every column is named with its table: a name the table no longer has (another program
+  // renamed it) is an error then, never a string constant.
+  const QString t = quoted(name);
+  // By row id; without row ids by the primary key, compared and ordered in the key columns'
+  // own collations. A table whose columns take every row id name, or whose key runs both
+  // ways, is read by place.
+  QStringList key;
+  bool descending = false;
+  const QString rowid = rowidName(conn_->db, name);
+  if (!rowid.isEmpty() && QSqlQuery(conn_->db).prepare(QStringLiteral("SELECT %1 FROM %2 WHERE 0").arg(rowid, t))) {
+    key << t + QLatin1Char('.') + rowid;
+  } else if (!rowid.isEmpty()) {
+    const auto pk = primaryKeyOrder(conn_->db, name);
+    for (const auto &c : pk) key << t + QLatin1Char('.') + quoted(c.first);
+    descending = !pk.isEmpty() && pk.front().second;
+    // A row value compares in one direction only.
+    if (std::any_of(pk.begin(), pk.end(), [&](const auto &c) { return c.second != descending; })) key.clear();
+  }
+  QStringList marks;
+  for (qsizetype i = 0; i < key.size(); ++i) marks << QStringLiteral("?");
+  after_ = QStringLiteral(" WHERE (%1) %2 (%3)")
+               .arg(key.join(QStringLiteral(", ")), descending ? QStringLiteral("<") : QStringLiteral(">"),
+                    marks.join(QStringLiteral(", ")));
+  const QString direction = descending ? QStringLiteral(" DESC") : QString();
+  order_ = QStringLiteral(" ORDER BY ") + key.join(direction + QStringLiteral(", ")) + direction;
+  last_key_ = QVariantList(key.size());
   // Only just more than the bound of a long text is ever read into memory.
-  QStringList select;
-  if (!key_.isEmpty()) select << key_;
+  QStringList select = key;
   const QString cut = QString::number(kMaxMergeText + 1);
   for (const QString &c : columns_) {
-    const QString q = quoted(c);
+    const QString q = t + QLatin1Char('.') + quoted(c);
     select << QStringLiteral("CASE WHEN typeof(%1) IN ('text', 'blob') THEN substr(%1, 1, %2) ELSE %1 END").arg(q, cut);
   }
-  select_ = QStringLiteral("SELECT %1 FROM %2").arg(select.join(QStringLiteral(", ")), quoted(name));
+  select_ = QStringLiteral("SELECT %1 FROM %2").arg(select.join(QStringLiteral(", ")), t);
   table_ = table;
   query_ = std::make_unique<QSqlQuery>(conn_->db);
   query_->setForwardOnly(true);
@@ -204,18 +239,18 @@ void MergeDatabase::fetch() {
       throw RuntimeError(err::DbGeneral, QStringLiteral("The table '%1' could not be read (%2)").arg(table_, why));
     throw RuntimeError(err::DbGeneral, QStringLiteral("The next record could not be read (%1)").arg(why));
   };
+  const int skip = static_cast<int>(last_key_.size());
   QString sql = select_;
-  if (key_.isEmpty())
+  if (skip == 0)
     sql += QStringLiteral(" LIMIT -1 OFFSET ?");
   else
-    sql += (first_batch_ ? QString() : QStringLiteral(" WHERE %1 > ?").arg(key_)) + QStringLiteral(" ORDER BY ") + key_;
+    sql += (first_batch_ ? QString() : after_) + order_;
   if (!q.prepare(sql)) fail();
-  if (key_.isEmpty())
+  if (skip == 0)
     q.addBindValue(offset_);
   else if (!first_batch_)
-    q.addBindValue(last_key_);
+    for (const QVariant &k : last_key_) q.addBindValue(k);
   if (!q.exec()) fail();
-  const int skip = key_.isEmpty() ? 0 : 1;
   qsizetype bytes = 0;
   while (rows_ < kBatchRows && bytes < kBatchBytes) {
     if (!q.next()) {
@@ -227,7 +262,7 @@ void MergeDatabase::fetch() {
       values_ << q.value(i + skip);
       bytes += sizeOf(values_.back());
     }
-    if (skip) last_key_ = q.value(0);
+    for (int i = 0; i < skip; ++i) last_key_[i] = q.value(i);
     ++rows_;
   }
   // The statement ends here, and with it the read lock on the file.

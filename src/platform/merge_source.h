@@ -70,10 +70,10 @@ class MergeDatabase {
   QString table_;   // as the caller named it, for messages
   QString select_;  // the batch query without its WHERE, ORDER or LIMIT
   QStringList columns_;
-  // Rows are found again by row id where the table has one (`key_` its name), else by
-  // their place in the table's order.
-  QString key_;
-  QVariant last_key_;
+  // Rows are found again by their key where the table has one (its columns come first in
+  // each row read, `after_` and `order_` the query's tail), else by their place.
+  QString after_, order_;
+  QVariantList last_key_;
   qint64 offset_ = 0;
   bool first_batch_ = true, done_ = true;
   QVector<QVariant> values_;  // the batch's rows, one after the other

@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace {
 
 // Chooses a text file through the merge-source dialog.
@@ -260,18 +262,49 @@ void TestMergeReading::tableSource() {
 
 void TestMergeReading::tableReadInBatches_data() {
   QTest::addColumn<QString>("schema");
-  QTest::newRow("row ids") << "CREATE TABLE t (n INTEGER, v TEXT)";
-  QTest::newRow("without row ids") << "CREATE TABLE t (v TEXT, n INTEGER PRIMARY KEY) WITHOUT ROWID";
-  QTest::newRow("every row id name a column") << "CREATE TABLE t (rowid, _rowid_, oid, v, n)";
+  QTest::addColumn<QStringList>("edits");  // by another connection, after the 600th record
+  QTest::addColumn<QList<int>>("records");
+  QTest::addColumn<bool>("readError");  // the read ends with it, after a part of the records
+  QList<int> byNumber;
+  for (int n = 2; n <= 1300; ++n)
+    if (n % 500 != 0) byNumber << n;
+  QList<int> descending(byNumber.rbegin(), byNumber.rend()), byText = byNumber;
+  std::sort(byText.begin(), byText.end(), [](int a, int b) { return QString::number(a) < QString::number(b); });
+  QTest::newRow("row ids") << "CREATE TABLE t (n INTEGER, v TEXT)" << QStringList{} << byNumber << false;
+  QTest::newRow("without row ids") << "CREATE TABLE t (v TEXT, n INTEGER PRIMARY KEY) WITHOUT ROWID" << QStringList{}
+                                   << byNumber << false;
+  QTest::newRow("every row id name a column")
+      << "CREATE TABLE t (rowid, _rowid_, oid, v, n)" << QStringList{} << byNumber << false;
+  QTest::newRow("generated column named rowid")
+      << "CREATE TABLE t (n INTEGER, v TEXT, rowid INTEGER AS (n % 7))" << QStringList{} << byNumber << false;
+  // Ten rows already read deleted and three put before them: none skipped, none read twice.
+  QTest::newRow("without row ids, rows deleted and inserted")
+      << "CREATE TABLE t (v TEXT, n INTEGER PRIMARY KEY) WITHOUT ROWID"
+      << QStringList{"DELETE FROM t WHERE n BETWEEN 590 AND 599",
+                     "INSERT INTO t (n, v) VALUES (0, 'a'), (1, 'b'), (500, 'c')"}
+      << byNumber << false;
+  // Values alternate v and V: the key's own collation orders them, and finds the place again.
+  QTest::newRow("without row ids, a key of two columns in their collation")
+      << "CREATE TABLE t (v TEXT COLLATE NOCASE, n INTEGER, PRIMARY KEY (v, n)) WITHOUT ROWID" << QStringList{}
+      << byText << false;
+  QTest::newRow("without row ids, a descending key")
+      << "CREATE TABLE t (v TEXT, n INTEGER, PRIMARY KEY (n DESC)) WITHOUT ROWID" << QStringList{} << descending
+      << false;
+  QTest::newRow("mapped column renamed") << "CREATE TABLE t (n INTEGER, v TEXT)"
+                                         << QStringList{"ALTER TABLE t RENAME COLUMN n TO m"} << byNumber << true;
 }
 
 void TestMergeReading::tableReadInBatches() {
   // More records than one read takes, some deleted: every one comes, once, in the table's
   // order, and another connection writes the file between any two of them without waiting.
+  // Rows it deletes or adds behind the reader change nothing ahead; a column it renames ends
+  // the data with the read error.
   QFETCH(QString, schema);
+  QFETCH(QStringList, edits);
+  QFETCH(QList<int>, records);
+  QFETCH(bool, readError);
   MergeApp app;
   const QString path = app.env.path(QStringLiteral("b.mdb"));
-  QList<int> expected;
   {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
     db.setDatabaseName(path);
@@ -285,13 +318,11 @@ void TestMergeReading::tableReadInBatches() {
     QVERIFY(q.prepare(QStringLiteral("INSERT INTO t (n, v) VALUES (?, ?)")));
     for (int n = 1; n <= 1300; ++n) {
       q.addBindValue(n);
-      q.addBindValue(QStringLiteral("v%1").arg(n));
+      q.addBindValue((n % 2 ? QStringLiteral("V%1") : QStringLiteral("v%1")).arg(n));
       QVERIFY(q.exec());
     }
     QVERIFY(db.commit());
     QVERIFY(q.exec(QStringLiteral("DELETE FROM t WHERE n % 500 = 0 OR n = 1")));
-    for (int n = 2; n <= 1300; ++n)
-      if (n % 500 != 0) expected << n;
   }
   chooseTable(app, path, QStringLiteral("t"));
   const int pos = [&] {
@@ -307,12 +338,24 @@ void TestMergeReading::tableReadInBatches() {
     read << app.pg().tmpl_fields[1].value.toInt();
     QVERIFY2(write.exec(QStringLiteral("UPDATE counter SET start = start + 1")),
              qPrintable(QStringLiteral("after record %1: %2").arg(read.size()).arg(write.lastError().text())));
+    if (read.size() == 600)
+      for (const QString &e : edits) QVERIFY2(write.exec(e), qPrintable(write.lastError().text()));
   } while (app.main().get_next_data_record() == QLatin1String("OK"));
   app.main().close_merge_source();
   write = QSqlQuery();
   QSqlDatabase::removeDatabase(QStringLiteral("writer"));
-  QCOMPARE(read, expected);
-  QVERIFY2(app.ui.boxes.isEmpty(), qPrintable(app.ui.texts().join(u'|')));
+  if (!readError) {
+    QCOMPARE(read, records);
+    QVERIFY2(app.ui.boxes.isEmpty(), qPrintable(app.ui.texts().join(u'|')));
+    return;
+  }
+  // What was read before the failed step stands, and nothing after it.
+  QVERIFY2(read.size() >= 600 && read.size() < records.size(), qPrintable(QString::number(read.size())));
+  QCOMPARE(read, records.mid(0, read.size()));
+  QCOMPARE(app.ui.boxes.size(), 1);
+  QVERIFY2(app.ui.boxes[0].text.contains(QLatin1String("The next record could not be read")) &&
+               app.ui.boxes[0].text.contains(QLatin1String("error in get_next_data_record")),
+           qPrintable(app.ui.boxes[0].text));
 }
 
 void TestMergeReading::tableValueBound_data() {

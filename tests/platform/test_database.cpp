@@ -19,6 +19,7 @@ class TestDatabase : public QObject {
   void updateOfAGoneRow();
   void userColumnNamedRowid_data();
   void userColumnNamedRowid();
+  void generatedColumnNamedRowid();
 };
 
 namespace {
@@ -237,6 +238,24 @@ void TestDatabase::userColumnNamedRowid() {
   rs.setField(QStringLiteral("label"), QStringLiteral("third"));
   rs.update();
   QCOMPARE(rs.field(QStringLiteral("label")).toString(), QStringLiteral("third"));  // its own row read back
+}
+
+// A generated column takes the name as any column does: rows are still found by their own row id.
+void TestDatabase::generatedColumnNamedRowid() {
+  TestEnv env;
+  auto db = platform::Database::open(env.databasePath());
+  db->execute(QStringLiteral("CREATE TABLE g (label TEXT, rowid INTEGER AS (7))"));
+  db->execute(QStringLiteral("INSERT INTO g (label) VALUES ('first'), ('second'), ('third')"));
+  platform::TableRows rows(db, QStringLiteral("g"));
+  QVERIFY(!rows.readOnly());
+  rows.update(1, {{0, QStringLiteral("changed")}});
+  rows.remove({2});
+  QCOMPARE(rows.value(1, 0).toString(), QStringLiteral("changed"));
+  QStringList labels;
+  for (platform::Recordset rs = db->openRecordset(QStringLiteral("Select label from g order by _rowid_")); !rs.eof();
+       rs.moveNext())
+    labels << rs.field(QStringLiteral("label")).toString();
+  QCOMPARE(labels, (QStringList{"first", "changed"}));
 }
 
 QTEST_MAIN(TestDatabase)
