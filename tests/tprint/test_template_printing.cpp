@@ -760,13 +760,10 @@ void TestTemplatePrinting::printKeepsTheBarcodeWhereTheUserLeftIt() {
 }
 
 namespace {
-// The stop when another run moved the counter, naming where the next run starts.
-QString counterMoved(const QString &next) {
-  return QStringLiteral(
-             "The serial counter \"BOX\" was changed by another print run. Printing stopped so that no number is "
-             "printed twice. Print again when the other run has finished; it will start from %1.")
-      .arg(next);
-}
+// The stop when another run moved the counter.
+const QString kCounterMoved = QStringLiteral(
+    "The serial counter \"BOX\" was changed by another print run. Printing stopped so that no number is printed "
+    "twice. Print again when the other run has finished; the next run starts where it stops.");
 }  // namespace
 
 void TestTemplatePrinting::runsSharingACounterNeverRepeat() {
@@ -791,7 +788,7 @@ void TestTemplatePrinting::runsSharingACounterNeverRepeat() {
   };
   app->filePrint();
   QSqlDatabase::removeDatabase(QStringLiteral("other run"));
-  QCOMPARE(app->ui.texts(), QStringList{counterMoved(QStringLiteral("130"))});
+  QCOMPARE(app->ui.texts(), QStringList{kCounterMoved});
   QCOMPARE(states(), (QList<State>{State::Withheld, State::Killed}));
   QCOMPARE(app->counterStart(QStringLiteral("BOX")).toDouble(), 130.0);
   QVERIFY(w().statusText().isEmpty());
@@ -855,12 +852,8 @@ void TestTemplatePrinting::twoProgramsRaceOnOneCounter() {
     const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
     const QStringList numbers = lines.value(0).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const QString messages = lines.value(1);
-    // Each run printed its 45 numbers, or stopped with the message before printing one twice;
-    // the message names the number the other run left stored.
-    const QRegularExpression stop(
-        QRegularExpression::anchoredPattern(QRegularExpression::escape(counterMoved(QStringLiteral("NEXT")))
-                                                .replace(QLatin1String("NEXT"), QLatin1String("(1[0-9][0-9])"))));
-    QVERIFY2(numbers.size() == 45 ? messages.isEmpty() : stop.match(messages).hasMatch(),
+    // Each run printed its 45 numbers, or stopped with the message before printing one twice.
+    QVERIFY2(numbers.size() == 45 ? messages.isEmpty() : messages == kCounterMoved,
              qPrintable(QStringLiteral("run %1: %2 numbers, \"%3\"").arg(i).arg(numbers.size()).arg(messages)));
     qInfo("run %d: %d numbers from %s%s", i, int(numbers.size()), qPrintable(numbers.value(0, QStringLiteral("-"))),
           messages.isEmpty() ? "" : ", stopped with the message");
