@@ -4,7 +4,6 @@
 #include "merge/merge_line.h"
 #include "merge/merge_run.h"
 #include "platform/database.h"
-#include "printing/print_page.h"
 #include "shared/message_value.h"
 #include "shared/numtext.h"
 
@@ -225,7 +224,6 @@ bool wysiwyg::update_serial_start(double start) {
   if (!pg.has_serial || pg.serial_kind != 1) return false;
   bool written = false;
   bool moved = false;
-  double stored = 0;
   // A failure is reported: otherwise the next run would print the same numbers again.
   trap(QStringLiteral("update_serial_start"))([&] {
     if (merge_run->serial_row < 0)
@@ -243,8 +241,7 @@ bool wysiwyg::update_serial_start(double start) {
       throw platform::RuntimeError(
           kNoCurrentRecord,
           QStringLiteral("The serial counter %1 is no longer there.").arg(message_value(pg.serial_tag)));
-    stored = counter_start(rs.field(QStringLiteral("start")));
-    if (stored != merge_run->serial_value) {
+    if (counter_start(rs.field(QStringLiteral("start"))) != merge_run->serial_value) {
       moved = true;
       return;
     }
@@ -255,9 +252,9 @@ bool wysiwyg::update_serial_start(double start) {
   });
   if (moved)
     prog.ui.msgBox(QStringLiteral("The serial counter \"%1\" was changed by another print run. Printing stopped so "
-                                  "that no number is printed twice. Print again when the other run has finished; it "
-                                  "will start from %2.")
-                       .arg(message_value(pg.serial_tag), counter_digits(stored)),
+                                  "that no number is printed twice. Print again when the other run has finished; the "
+                                  "next run starts where it stops.")
+                       .arg(message_value(pg.serial_tag)),
                    platform::mb::OKOnly);
   return written;
 }

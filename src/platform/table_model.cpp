@@ -104,6 +104,14 @@ QVariant TableModel::headerData(int section, Qt::Orientation orientation, int ro
 bool TableModel::submitRow() {
   if (editRow_ < 0 || !rows_) return true;
   const int row = editRow_;
+  for (auto c = changes_.cbegin(); c != changes_.cend(); ++c) {
+    const auto check = checks_.constFind(rows_->names().value(c.key()));
+    if (check == checks_.cend()) continue;
+    if (const QString refusal = (*check)(c.value().toString()); !refusal.isEmpty()) {
+      lastError_ = refusal;
+      return false;
+    }
+  }
   try {
     if (row >= stored_) {
       if (!changes_.isEmpty()) rows_->insert(changes_);

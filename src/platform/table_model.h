@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTableView>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -47,6 +48,11 @@ class TableModel : public QAbstractTableModel {
   // Deletes stored rows (the row for adding is passed over); false when refused.
   bool removeStoredRows(const QList<int> &rows);
   const QString &lastError() const { return lastError_; }
+  // A check of the text typed into the column named `column`, run as the row is written:
+  // the text of its refusal, or an empty text. A refused row stays in editing, as one the
+  // database refuses.
+  using ValueCheck = std::function<QString(const QString &typed)>;
+  void setValueCheck(const QString &column, ValueCheck check) { checks_[column] = std::move(check); }
 
   int rowCount(const QModelIndex &parent = {}) const override;
   int columnCount(const QModelIndex &parent = {}) const override;
@@ -62,6 +68,7 @@ class TableModel : public QAbstractTableModel {
   int editRow_ = -1;
   QMap<int, QVariant> changes_;  // column -> typed value (a null QVariant for an emptied cell)
   QString lastError_;
+  QMap<QString, ValueCheck> checks_;  // by column name
 };
 
 // A data grid over a TableModel: cells edited in place, a row written when the user leaves

@@ -89,6 +89,13 @@ QString counter_digits(double counter) {
   return QString::number(whole, 'f', 0);
 }
 
+QString counter_limit_passed(double counter) {
+  return counter < 0 ? QStringLiteral("less than the lowest number a serial counter can count (%1)")
+                           .arg(counter_digits(-kCounterLimit))
+                     : QStringLiteral("more than the highest number a serial counter can count (%1)")
+                           .arg(counter_digits(kCounterLimit));
+}
+
 void merge_page(Program &prog) {
   wysiwyg &w = *prog.main;
   design_globals &dg = prog.design;
@@ -136,8 +143,14 @@ void merge_page(Program &prog) {
   double counter = 0;
   if (serial) {
     if (pg.serial_kind == 1) {
-      if (!w.OpenSerialDataSource(counter)) {
-        prog.ui.msgBox(QStringLiteral("Could not open serial data source for printing"), platform::mb::OKOnly);
+      const bool opened = w.OpenSerialDataSource(counter);
+      // A number past the limit would print again on every label: none is printed.
+      if (!opened || !counter_countable(counter)) {
+        prog.ui.msgBox(
+            opened ? QStringLiteral("The serial counter \"%1\" holds %2, %3, so no labels were printed.")
+                         .arg(message_value(pg.serial_tag), counter_digits(counter), counter_limit_passed(counter))
+                   : QStringLiteral("Could not open serial data source for printing"),
+            platform::mb::OKOnly);
         t([&] { printer.KillDoc(); });
         w.close_merge_source();
         prog.ui.setMousePointer(platform::PointerNormal);
@@ -183,6 +196,7 @@ void merge_page(Program &prog) {
   enum class Status { OK, Eof, Stop } status = Status::OK;
   int item = 1;  // the record or serial value being printed, from 1
   bool refused = false;
+  bool atLimit = false;  // stopped before a serial number the counter cannot count
   bool first = true;
   dg.print_cancel = false;
   w.setStatusText(kStatus);
@@ -321,6 +335,10 @@ void merge_page(Program &prog) {
       if (serialTaken > serialCount) status = Status::Stop;
     }
     if (merge && lastCopy) status = w.get_next_data_record() == QLatin1String("OK") ? Status::OK : Status::Eof;
+    if (serial && status == Status::OK && !counter_countable(counter)) {
+      status = Status::Stop;
+      atLimit = true;
+    }
     if (lastCopy) {
       if (!merge && !serial)
         status = Status::Stop;
@@ -354,4 +372,9 @@ void merge_page(Program &prog) {
   // Past every value used, a cancelled sheet's included.
   if (counterRow && !counterFailed) w.update_serial_start(counter + (copy > 1 ? 1 : 0));
   w.close_merge_source();
+  if (atLimit && !cancelled)
+    prog.ui.msgBox(QStringLiteral("Printing stopped after the serial number %1, the highest number a serial counter "
+                                  "can count.")
+                       .arg(counter_digits(kCounterLimit)),
+                   platform::mb::OKOnly);
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 
@@ -31,3 +32,11 @@ void merge_page(Program &prog);
 // A serial counter as the labels show it: rounded to a whole number, without leading zeros
 // or separators, a minus sign before a negative value; 0 is "0".
 QString counter_digits(double counter);
+
+// The highest number a serial counter counts exactly (2^53 - 1): past it a Double, and the
+// REAL column that stores the counters, no longer tell a number from the next one.
+constexpr double kCounterLimit = 9007199254740991.0;
+inline bool counter_countable(double counter) { return std::fabs(counter) <= kCounterLimit; }
+// How a number that is not countable passes the limit: "more than the highest number a
+// serial counter can count (9007199254740991)", or less than the lowest.
+QString counter_limit_passed(double counter);

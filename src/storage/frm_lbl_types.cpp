@@ -6,9 +6,12 @@
 #include "platform/database.h"
 #include "platform/error.h"
 #include "platform/table_model.h"
+#include "printing/print_page.h"
+#include "shared/message_value.h"
 #include "shared/numtext.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 
 namespace {
@@ -52,6 +55,16 @@ const MaintMode kModes[] = {
      true},
 };
 
+// A counter's next value that printing could not count on exactly; text that is no number
+// is the database's to refuse.
+QString start_refusal(const QString &typed) {
+  bool number = false;
+  const double start = QLocale::c().toDouble(typed.trimmed(), &number);
+  if (!number || counter_countable(start)) return QString();
+  return QStringLiteral("The row could not be written: the start %1 is %2.")
+      .arg(message_value(typed.trimmed()), counter_limit_passed(start));
+}
+
 }  // namespace
 
 frm_lbl_types::frm_lbl_types(Program &program) : QDialog(program.main, kFixedDialogFlags), prog_(program) {
@@ -91,6 +104,7 @@ void frm_lbl_types::load() {
     RecordSource = QStringLiteral("Select %1 from %2").arg(m.columns.join(u','), table);
     if (!filter.isEmpty()) RecordSource += QStringLiteral(" where ") + filter;
     DBGrid1->tableModel()->setAllowAdd(m.allowAdd);
+    if (mode == QLatin1String("serial")) DBGrid1->tableModel()->setValueCheck(QStringLiteral("start"), start_refusal);
     open_rows(table, m.columns, filter, false);
     return;
   }

@@ -329,6 +329,9 @@ void TestMaintenance::refusedValue_data() {
                                  << "SELECT name AS v FROM save_page ORDER BY id" << false;
   QTest::newRow("start not a number, Exit at once") << "mnu_mnt_serial" << 2 << "abc"
                                                     << "SELECT start AS v FROM serial_tags ORDER BY rowid" << true;
+  // A start printing could not count on exactly, though the database would store it.
+  QTest::newRow("start past the serial limit") << "mnu_mnt_serial" << 2 << "9007199254740992"
+                                               << "SELECT start AS v FROM serial_tags ORDER BY rowid" << false;
   QTest::newRow("name too long, Exit at once") << "mnu_mnt_pagedb" << 0 << "a name of twenty-one!"
                                                << "SELECT name AS v FROM save_page ORDER BY id" << true;
 }

@@ -86,6 +86,8 @@ class TestTemplatePrinting : public QObject {
   void serialValues_data();
   void serialValues();
   void sourceFailures();
+  void countersAtTheLimit_data();
+  void countersAtTheLimit();
   void noBoundFields_data();
   void noBoundFields();
   void startLabelBeyondTheSheet();
@@ -320,6 +322,73 @@ void TestTemplatePrinting::sourceFailures() {
   QCOMPARE(states(), (QList<State>{State::Killed, State::Killed}));
   QVERIFY(!w().merge_run->file10);
   QCOMPARE(app->pg().cur_page_type, int16_t(2));
+  QCOMPARE(app->ui.mousePointer(), platform::PointerNormal);
+}
+
+void TestTemplatePrinting::countersAtTheLimit_data() {
+  QTest::addColumn<qlonglong>("start");  // as stored in the counter row
+  QTest::addColumn<int>("count");
+  QTest::addColumn<QStringList>("printed");
+  QTest::addColumn<QString>("message");
+  QTest::addColumn<QString>("after");  // the row's start once the run is over
+  const QString refused = QStringLiteral(
+      "The serial counter \"BOX\" holds %1, %2 number a serial counter can count (%3), so no labels were printed.");
+  const QString high = QStringLiteral("more than the highest"), top = QStringLiteral("9007199254740991");
+  const QStringList upToTheLimit{QStringLiteral("9007199254740989"), QStringLiteral("9007199254740990"), top};
+  // Past the limit adding one changes nothing: every label would show one number.
+  QTest::newRow("17 digits") << 12345678901234567LL << 5 << QStringList{}
+                             << refused.arg(QStringLiteral("12345678901234568"), high, top)
+                             << QStringLiteral("12345678901234568");
+  QTest::newRow("below the lowest") << -12345678901234567LL << 5 << QStringList{}
+                                    << refused.arg(QStringLiteral("-12345678901234568"),
+                                                   QStringLiteral("less than the lowest"),
+                                                   QStringLiteral("-9007199254740991"))
+                                    << QStringLiteral("-12345678901234568");
+  QTest::newRow("one past the limit") << 9007199254740992LL << 1 << QStringList{}
+                                      << refused.arg(QStringLiteral("9007199254740992"), high, top)
+                                      << QStringLiteral("9007199254740992");
+  // The numbers up to the limit print; the row holds the one after (exact), which the next
+  // run refuses.
+  QTest::newRow("crosses the limit") << 9007199254740989LL << 5 << upToTheLimit
+                                     << QStringLiteral(
+                                            "Printing stopped after the serial number 9007199254740991, "
+                                            "the highest number a serial counter can count.")
+                                     << QStringLiteral("9007199254740992");
+  QTest::newRow("ends at the limit") << 9007199254740989LL << 3 << upToTheLimit << QString()
+                                     << QStringLiteral("9007199254740992");
+}
+
+void TestTemplatePrinting::countersAtTheLimit() {
+  QFETCH(qlonglong, start);
+  QFETCH(int, count);
+  QFETCH(QStringList, printed);
+  QFETCH(QString, message);
+  QFETCH(QString, after);
+  // To PDF files from label 29, so that a run that prints writes its counter back at the end
+  // of the first sheet and again at the end of the run.
+  w().Printer.reset();
+  idBarcode(QStringLiteral("2"));
+  app->addCounter(QStringLiteral("BOX"), start);
+  app->setUp(1, 29);
+  app->answerSerialCounter(QStringLiteral("BOX"), count);
+  const QString out = app->env.path(QStringLiteral("out"));
+  QDir().mkpath(out);
+  app->answerPrinter(out + QStringLiteral("/labels.pdf"));
+  app->filePrint();
+  QCOMPARE(app->ui.texts(), message.isEmpty() ? QStringList{} : QStringList{message});
+  QStringList numbers;
+  if (printed.isEmpty()) {
+    QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden), QStringList{});
+  } else {
+    QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{QStringLiteral("labels-2.pdf"), QStringLiteral("labels.pdf")}));
+    for (const QString &name : {QStringLiteral("labels.pdf"), QStringLiteral("labels-2.pdf")})
+      for (const QString &c : labelCodes(rasterize(out + QLatin1Char('/') + name, kDpi).value(0)))
+        if (!c.isEmpty()) numbers << c;
+  }
+  QCOMPARE(numbers, printed);
+  // Compared digit for digit: a fuzzy compare of doubles cannot tell them apart.
+  QCOMPARE(QString::number(app->counterStart(QStringLiteral("BOX")).toDouble(), 'f', 0), after);
   QCOMPARE(app->ui.mousePointer(), platform::PointerNormal);
 }
 
@@ -760,13 +829,10 @@ void TestTemplatePrinting::printKeepsTheBarcodeWhereTheUserLeftIt() {
 }
 
 namespace {
-// The stop when another run moved the counter, naming where the next run starts.
-QString counterMoved(const QString &next) {
-  return QStringLiteral(
-             "The serial counter \"BOX\" was changed by another print run. Printing stopped so that no number is "
-             "printed twice. Print again when the other run has finished; it will start from %1.")
-      .arg(next);
-}
+// The stop when another run moved the counter.
+const QString kCounterMoved = QStringLiteral(
+    "The serial counter \"BOX\" was changed by another print run. Printing stopped so that no number is printed "
+    "twice. Print again when the other run has finished; the next run starts where it stops.");
 }  // namespace
 
 void TestTemplatePrinting::runsSharingACounterNeverRepeat() {
@@ -791,7 +857,7 @@ void TestTemplatePrinting::runsSharingACounterNeverRepeat() {
   };
   app->filePrint();
   QSqlDatabase::removeDatabase(QStringLiteral("other run"));
-  QCOMPARE(app->ui.texts(), QStringList{counterMoved(QStringLiteral("130"))});
+  QCOMPARE(app->ui.texts(), QStringList{kCounterMoved});
   QCOMPARE(states(), (QList<State>{State::Withheld, State::Killed}));
   QCOMPARE(app->counterStart(QStringLiteral("BOX")).toDouble(), 130.0);
   QVERIFY(w().statusText().isEmpty());
@@ -855,12 +921,8 @@ void TestTemplatePrinting::twoProgramsRaceOnOneCounter() {
     const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
     const QStringList numbers = lines.value(0).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const QString messages = lines.value(1);
-    // Each run printed its 45 numbers, or stopped with the message before printing one twice;
-    // the message names the number the other run left stored.
-    const QRegularExpression stop(
-        QRegularExpression::anchoredPattern(QRegularExpression::escape(counterMoved(QStringLiteral("NEXT")))
-                                                .replace(QLatin1String("NEXT"), QLatin1String("(1[0-9][0-9])"))));
-    QVERIFY2(numbers.size() == 45 ? messages.isEmpty() : stop.match(messages).hasMatch(),
+    // Each run printed its 45 numbers, or stopped with the message before printing one twice.
+    QVERIFY2(numbers.size() == 45 ? messages.isEmpty() : messages == kCounterMoved,
              qPrintable(QStringLiteral("run %1: %2 numbers, \"%3\"").arg(i).arg(numbers.size()).arg(messages)));
     qInfo("run %d: %d numbers from %s%s", i, int(numbers.size()), qPrintable(numbers.value(0, QStringLiteral("-"))),
           messages.isEmpty() ? "" : ", stopped with the message");
