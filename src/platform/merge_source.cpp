@@ -200,13 +200,15 @@ void MergeDatabase::openTable(const QString &table) {
     // A row value compares in one direction only.
     if (std::any_of(pk.begin(), pk.end(), [&](const auto &c) { return c.second != descending; })) key.clear();
   }
-  QStringList marks;
-  for (qsizetype i = 0; i < key.size(); ++i) marks << QStringLiteral("?");
-  after_ = QStringLiteral(" WHERE (%1) %2 (%3)")
-               .arg(key.join(QStringLiteral(", ")), descending ? QStringLiteral("<") : QStringLiteral(">"),
-                    marks.join(QStringLiteral(", ")));
-  const QString direction = descending ? QStringLiteral(" DESC") : QString();
-  order_ = QStringLiteral(" ORDER BY ") + key.join(direction + QStringLiteral(", ")) + direction;
+  after_.clear();
+  order_.clear();
+  if (!key.isEmpty()) {
+    after_ = QStringLiteral(" WHERE (%1) %2 (%3)")
+                 .arg(key.join(QStringLiteral(", ")), descending ? QStringLiteral("<") : QStringLiteral(">"),
+                      QStringList(key.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+    const QString direction = descending ? QStringLiteral(" DESC") : QString();
+    order_ = QStringLiteral(" ORDER BY ") + key.join(direction + QStringLiteral(", ")) + direction;
+  }
   last_key_ = QVariantList(key.size());
   // Only just more than the bound of a long text is ever read into memory.
   QStringList select = key;
