@@ -346,6 +346,10 @@ void frmdefaults::Command1_Click() {
   dg.grid_x = static_cast<int16_t>(MhSpin2->value());
   dg.grid_y = static_cast<int16_t>(MhSpin3->value());
   dg.grid_visible = Check3D2->isChecked();
+  if (Option3D1->isChecked()) dg.def_bardensity = QStringLiteral("1");
+  if (Option3D2->isChecked()) dg.def_bardensity = QStringLiteral("2");
+  if (Option3D3->isChecked()) dg.def_bardensity = QStringLiteral("3");
+  dg.def_barchecksum = Check3D1->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
   if (Option3D4->isChecked()) dg.def_barrotation = QStringLiteral("0");
   if (Option3D5->isChecked()) dg.def_barrotation = QStringLiteral("1");
   dg.def_pagesize = optlegal->isChecked()       ? QStringLiteral("2")

@@ -438,10 +438,12 @@ void TestPageDialogs::defaults_saveStoredForms_data() {
   QTest::addColumn<int>("width");
   QTest::addColumn<QString>("storedType");
   QTest::addColumn<QString>("storedWidth");
-  QTest::newRow("UPC A, width 15") << 5 << 15 << " 5"
-                                   << " 15";
-  QTest::newRow("Code 128 A, width 3") << 12 << 3 << "12"
-                                       << " 3";
+  QTest::addColumn<int>("density");  // 1 Low, 2 Medium, 3 High
+  QTest::addColumn<bool>("checksums");
+  QTest::newRow("UPC A, width 15, low, checksums") << 5 << 15 << " 5"
+                                                   << " 15" << 1 << true;
+  QTest::newRow("Code 128 A, width 3, medium") << 12 << 3 << "12"
+                                               << " 3" << 2 << false;
 }
 
 void TestPageDialogs::defaults_saveStoredForms() {
@@ -449,13 +451,20 @@ void TestPageDialogs::defaults_saveStoredForms() {
   QFETCH(int, width);
   QFETCH(QString, storedType);
   QFETCH(QString, storedWidth);
+  QFETCH(int, density);
+  QFETCH(bool, checksums);
   Started app;
   QVERIFY(app.ok);
   design_globals &dg = app.prog->design;
+  const auto densityButton = [](frmdefaults &d, int n) {
+    return n == 1 ? d.Option3D1 : n == 2 ? d.Option3D2 : d.Option3D3;
+  };
   setupDefaults(app, [&](frmdefaults &d) {
     d.Combo1->setCurrentIndex(type);
     d.MhSpin1->setValue(width);
     d.Option3D4->setChecked(true);
+    click(densityButton(d, density));
+    if (d.Check3D1->isChecked() != checksums) click(d.Check3D1);
     click(d.Command1);
   });
   QCOMPARE(dg.def_barcodetype, storedType);
@@ -466,6 +475,14 @@ void TestPageDialogs::defaults_saveStoredForms() {
   const QString ini = app.env.readIni();
   QVERIFY2(ini.contains("barcodetype=" + storedType + "\n"), qPrintable(ini));
   QVERIFY2(ini.contains("barwidth=" + storedWidth + "\n"), qPrintable(ini));
+  // Density and checksums on the scales the load reads: the next showing shows the choice.
+  QVERIFY2(ini.contains(QStringLiteral("bardensity=%1\n").arg(density)), qPrintable(ini));
+  QVERIFY2(ini.contains(QStringLiteral("barchecksum=%1\n").arg(checksums ? 1 : 0)), qPrintable(ini));
+  setupDefaults(app, [&](frmdefaults &d) {
+    QVERIFY(densityButton(d, density)->isChecked());
+    QCOMPARE(d.Check3D1->isChecked(), checksums);
+    click(d.Command2);
+  });
 }
 
 void TestPageDialogs::defaults_saveRewritesFileAndLaysOut() {
