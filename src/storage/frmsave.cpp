@@ -57,13 +57,48 @@ void frmSave::txtname_Change() {
   cmdOk->setEnabled(!trim_blanks(txtname->text()).isEmpty());
 }
 
+namespace {
+
+// Characters as the database counts them: a pair of surrogates is one.
+qsizetype characters(QStringView text) {
+  qsizetype n = 0;
+  for (qsizetype i = 0; i < text.size(); ++i)
+    if (!(text[i].isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate())) ++n;
+  return n;
+}
+
+// The first `count` characters of the text, never half a pair.
+QStringView first_characters(QStringView text, qsizetype count) {
+  qsizetype i = 0;
+  for (; i < text.size() && count > 0; ++i, --count)
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
+  return text.left(i);
+}
+
+}  // namespace
+
 void frmSave::limitDescription() {
   const QString text = txtdesc->toPlainText();
-  if (text.size() <= kMaxDescription) return;
-  txtdesc->setPlainText(text.left(kMaxDescription));
-  QTextCursor end = txtdesc->textCursor();
-  end.movePosition(QTextCursor::End);
-  txtdesc->setTextCursor(end);
+  if (characters(text) <= kMaxDescription) {
+    description_ = text;
+    return;
+  }
+  // As a line box's length limit does: of what was just typed or pasted only as much as fits
+  // is taken, and nothing that stood in the box before is dropped.
+  qsizetype head = 0, tail = 0;
+  while (head < description_.size() && head < text.size() && description_[head] == text[head]) ++head;
+  while (tail < description_.size() - head && tail < text.size() - head &&
+         description_[description_.size() - 1 - tail] == text[text.size() - 1 - tail])
+    ++tail;
+  if (head > 0 && text[head - 1].isHighSurrogate()) --head;
+  if (tail > 0 && text[text.size() - tail].isLowSurrogate()) --tail;
+  const QStringView before = QStringView(text).left(head), after = QStringView(text).right(tail);
+  const QStringView typed = first_characters(QStringView(text).mid(head, text.size() - head - tail),
+                                             kMaxDescription - characters(before) - characters(after));
+  txtdesc->setPlainText(before.toString() + typed.toString() + after.toString());  // back here, within the limit
+  QTextCursor cursor = txtdesc->textCursor();
+  cursor.setPosition(static_cast<int>(head + typed.size()));
+  txtdesc->setTextCursor(cursor);
 }
 
 void frmSave::cmdOk_Click() {

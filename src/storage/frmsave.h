@@ -19,7 +19,7 @@ class frmSave : public QDialog {
  public:
   explicit frmSave(Program &program);
 
-  static constexpr int kMaxDescription = 255;
+  static constexpr int kMaxDescription = 255;  // characters, as the database counts them
 
   void load();
   void txtname_Change();
@@ -35,4 +35,5 @@ class frmSave : public QDialog {
  private:
   void limitDescription();
   Program &prog_;
+  QString description_;  // the description as last taken
 };

@@ -36,6 +36,8 @@ class TestStorage : public QObject {
   void search();
   void duplicateNamesOpenThePickedEntry();
   void saveDialogKeyboard();
+  void descriptionLimit_data();
+  void descriptionLimit();
   void lookupKeyboard();
   void failedSaveKeepsTheOldPage_data();
   void failedSaveKeepsTheOldPage();
@@ -596,6 +598,42 @@ void TestStorage::saveDialogKeyboard() {
   w().mnusaveas_Click();
   QCOMPARE(app->count(QStringLiteral("SELECT * FROM save_page")), 1);
   QCOMPARE(pg().page_name, QStringLiteral("keys"));
+}
+
+void TestStorage::descriptionLimit_data() {
+  QTest::addColumn<QString>("before");  // in the box, the cursor at its start
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<bool>("pasted");  // else typed key by key
+  QTest::addColumn<QString>("kept");
+  const QString smile = QString::fromUtf8("\U0001F600");
+  QTest::newRow("300 typed") << "" << QString(300, u'd') << false << QString(255, u'd');
+  QTest::newRow("typed before a full box") << QString(255, u'd') << "xyz" << false << QString(255, u'd');
+  QTest::newRow("pasted into a nearly full box")
+      << QString(250, u'd') << "abcdefgh" << true << QStringLiteral("abcde") + QString(250, u'd');
+  QTest::newRow("characters beyond the first plane") << "" << smile.repeated(300) << true << smile.repeated(255);
+}
+
+void TestStorage::descriptionLimit() {
+  QFETCH(QString, before);
+  QFETCH(QString, typed);
+  QFETCH(bool, pasted);
+  QFETCH(QString, kept);
+  app->addLine();
+  app->ui.onModal(QStringLiteral("frmSave"), [&](QDialog &d) {
+    auto &f = static_cast<frmSave &>(d);
+    QTest::keyClicks(f.txtname, QStringLiteral("limit"));
+    f.txtdesc->setPlainText(before);
+    f.txtdesc->moveCursor(QTextCursor::Start);
+    if (pasted)
+      f.txtdesc->insertPlainText(typed);
+    else
+      QTest::keyClicks(f.txtdesc, typed);
+    QCOMPARE(f.txtdesc->toPlainText(), kept);
+    QTest::mouseClick(f.cmdOk, Qt::LeftButton);
+  });
+  QTest::mouseClick(w().cmdsave, Qt::LeftButton);
+  QCOMPARE(app->ui.texts().last(), QStringLiteral("Page Saved"));
+  QCOMPARE(app->value(QStringLiteral("SELECT description AS v FROM save_page")).toString(), kept);
 }
 
 void TestStorage::lookupKeyboard() {
