@@ -57,6 +57,12 @@ class TestStorage : public QObject {
   std::unique_ptr<StorageApp> app;
   wysiwyg &w() { return app->w(); }
   const print_globals &pg() { return app->prog->print; }
+  // A label page row written straight into the database, as another program would; its id.
+  QString storedPage(const QString &name) {
+    app->db()->execute(QStringLiteral("INSERT INTO save_page (page_type, name, label_type) VALUES (1, ?, ?)"),
+                       {name, w().labeltype->currentText()});
+    return app->value(QStringLiteral("SELECT max(id) AS v FROM save_page")).toString();
+  }
 };
 
 void TestStorage::init() {
@@ -875,9 +881,7 @@ void TestStorage::typedLabelTypeFitsItsColumn() {
 
 void TestStorage::nullTextFields() {
   auto db = app->db();
-  db->execute(QStringLiteral("INSERT INTO save_page (page_type, name, label_type) VALUES (1, 'nulls', ?)"),
-              {w().labeltype->currentText()});
-  const QString id = app->value(QStringLiteral("SELECT id AS v FROM save_page")).toString();
+  const QString id = storedPage(QStringLiteral("nulls"));
   db->execute(QStringLiteral("INSERT INTO save_text (pageid, height, width, fontatt, text_data, fontname, \"top\", "
                              "\"left\", fontsize, alignh, alignv) VALUES (?, .3, 1, 0, '  padded  ', ' arial ', 1, 1, "
                              "9, 0, 1)"),
@@ -906,9 +910,7 @@ void TestStorage::databaseWithoutItalic() {
   // A database made before italic was stored, with a page in it.
   auto db = app->db();
   db->execute(QStringLiteral("ALTER TABLE save_text DROP COLUMN fontitalic"));
-  db->execute(QStringLiteral("INSERT INTO save_page (page_type, name, label_type) VALUES (1, 'older', ?)"),
-              {w().labeltype->currentText()});
-  const QString id = app->value(QStringLiteral("SELECT id AS v FROM save_page")).toString();
+  const QString id = storedPage(QStringLiteral("older"));
   db->execute(QStringLiteral("INSERT INTO save_text (pageid, height, width, fontatt, text_data, fontname, \"top\", "
                              "\"left\", fontsize, alignh, alignv) VALUES (?, .3, 1, -1, 'old', 'arial', 1, 1, 9, 0, "
                              "1)"),
