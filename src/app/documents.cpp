@@ -79,7 +79,9 @@ void wysiwyg::mnunew_Click() {
 }
 
 bool wysiwyg::may_end() {
-  if (!page_has_objects(*this) || page_snapshot() == saved_page) return true;
+  // A page saved or opened is compared with what was stored, objects or none (deleting them
+  // all is a change too); a page never stored counts as work once it holds objects.
+  if (saved_page.isEmpty() ? !page_has_objects(*this) : page_snapshot() == saved_page) return true;
   switch (ask_to_save(*this, platform::mb::YesNoCancel)) {
     case platform::mb::Yes:
       cmdsave->setValue(true);

@@ -277,10 +277,11 @@ class wysiwyg : public QMainWindow {
   // The rows a save would write for the page as it stands (ids left out).
   QStringList page_snapshot();
   // Before the program ends: false when the user keeps it (Cancel, or a save that did not
-  // complete); asks about saving when the page holds objects not saved or opened as they are.
+  // complete); asks about saving when the page differs from the one last saved or opened, or,
+  // never saved or opened, when it holds objects.
   bool may_end();
   bool save_completed = false;  // the last save command wrote the page
-  QStringList saved_page;       // page_snapshot() at the last save or open
+  QStringList saved_page;       // page_snapshot() at the last save or open (never empty), or empty
   bool open_damaged = false;    // the page opened with objects that could not be loaded
   int loader_errors = 0;
   platform::Recordset open_shapes;  // the opened page's shapes, read with its other rows

@@ -144,7 +144,9 @@ void TestDocuments::switchKeptOnYesSavesAsNew() {
 
 void TestDocuments::exitAsksAboutUnsavedWork_data() {
   QTest::addColumn<bool>("closeBox");  // else File > Exit
-  QTest::addColumn<QString>("page");   // "empty", "objects", "saved", "changed since saved", "opened"
+  // "empty", "objects", "saved", "changed since saved", "opened", "deleted since saved",
+  // "deleted since opened"
+  QTest::addColumn<QString>("page");
   QTest::addColumn<int>("answer");     // to the save question
   QTest::addColumn<QString>("save");   // the save dialog: "ok", "cancel", "" (not shown)
   QTest::addColumn<bool>("asked");
@@ -163,6 +165,9 @@ void TestDocuments::exitAsksAboutUnsavedWork_data() {
     row("just saved") << "saved" << 0 << "" << false << true;
     row("changed since saved, Cancel") << "changed since saved" << Cancel << "" << true << false;
     row("just opened") << "opened" << 0 << "" << false << true;
+    // The page's only object deleted: the stored page still holds it.
+    row("only object deleted since saved, Cancel") << "deleted since saved" << Cancel << "" << true << false;
+    row("only object deleted since opened, No") << "deleted since opened" << No << "" << true << true;
   }
 }
 
@@ -176,11 +181,20 @@ void TestDocuments::exitAsksAboutUnsavedWork() {
   if (page != QLatin1String("empty")) app->addLine();
   if (page != QLatin1String("empty") && page != QLatin1String("objects")) app->saveAs(QStringLiteral("work"));
   if (page == QLatin1String("changed since saved")) w().Line1[1].X1 += 0.5;
-  if (page == QLatin1String("opened")) {
+  if (page.endsWith(QLatin1String("opened"))) {
     app->ui.answers << platform::mb::No;
     w().mnunew_Click();
     app->open(QStringLiteral("work"));
     QCOMPARE(objectsShown(), 1);
+  }
+  const bool deleted = page.startsWith(QLatin1String("deleted"));
+  if (deleted) {
+    app->prog->design.cur_kind = QStringLiteral("LINE");
+    w().Line1.forEach([&](int i, const LineObject &l) {
+      if (i >= 1 && l.Visible) app->prog->design.cur_line = static_cast<int16_t>(i);
+    });
+    w().mnudelete_Click();
+    QCOMPARE(objectsShown(), 0);
   }
   const int pagesBefore = app->count(QStringLiteral("SELECT * FROM save_page"));
   app->ui.boxes.clear();
@@ -211,7 +225,7 @@ void TestDocuments::exitAsksAboutUnsavedWork() {
   }
   QCOMPARE(app->ui.modalsShown.contains(QStringLiteral("frmSave")), !save.isEmpty());
   QCOMPARE(app->count(QStringLiteral("SELECT * FROM save_page")), pagesBefore + (save == QLatin1String("ok")));
-  if (!ended) QCOMPARE(objectsShown(), 1);  // the work is still on the page
+  if (!ended) QCOMPARE(objectsShown(), deleted ? 0 : 1);  // the work is still on the page
   QCOMPARE(app->env.readIni(), settings);
 }
 
