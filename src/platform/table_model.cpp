@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace platform {
 
 // ---- TableModel ----
@@ -240,9 +242,18 @@ bool DataGrid::deleteMarkedRows() {
     if (i.row() != model_->addRow()) rows << i.row();
   if (rows.isEmpty()) return true;
   commitOpenEditor();
-  if (model_->removeStoredRows(rows)) return true;
-  report();
-  return false;
+  const int column = qMax(0, currentIndex().column());
+  if (!model_->removeStoredRows(rows)) {
+    report();
+    return false;
+  }
+  // The rows were read anew, and with them the current cell went: without one every key
+  // would start from the first row. The row that took the first deleted one's place (or the
+  // last row, when none followed) is current, a cell of it and no row marked.
+  rowsMarked_ = false;
+  const int row = qMin(*std::min_element(rows.cbegin(), rows.cend()), model_->rowCount() - 1);
+  if (row >= 0) setCurrentIndex(model_->index(row, column));
+  return true;
 }
 
 void DataGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous) {
@@ -252,10 +263,17 @@ void DataGrid::currentChanged(const QModelIndex &current, const QModelIndex &pre
   if (model_->editingRow() != previous.row()) return;
   if (model_->submitRow()) return;
   report();
-  // The refused row stays current and in editing.
+  // The refused row stays current and in editing, and highlighted: the press or key that
+  // moved away would select where it went.
   returning_ = true;
   selectionModel()->setCurrentIndex(previous, QItemSelectionModel::ClearAndSelect);
   returning_ = false;
+  keptOnRefusal_ = true;
+}
+
+void DataGrid::setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command) {
+  if (keptOnRefusal_) return;
+  QTableView::setSelection(rect, command);
 }
 
 QModelIndex DataGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
@@ -277,10 +295,12 @@ QModelIndex DataGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifier
 
 void DataGrid::mousePressEvent(QMouseEvent *event) {
   rowsMarked_ = false;  // a press on a cell
+  keptOnRefusal_ = false;
   QTableView::mousePressEvent(event);
 }
 
 void DataGrid::keyPressEvent(QKeyEvent *event) {
+  keptOnRefusal_ = false;
   if (state() != QAbstractItemView::EditingState) {
     if (event->key() == Qt::Key_Delete && rowsMarked_ && !selectionModel()->selectedRows().isEmpty()) {
       deleteMarkedRows();

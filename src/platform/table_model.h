@@ -73,8 +73,9 @@ class TableModel : public QAbstractTableModel {
 
 // A data grid over a TableModel: cells edited in place, a row written when the user leaves
 // it (another row, or `leaveRow` before the window closes), Delete on the rows whose
-// selector (the row heading) is marked, Esc undoing the row in editing. A row the database
-// refuses is reported in a message box and stays current and in editing. Tab and Shift+Tab
+// selector (the row heading) is marked, the row after them current, Esc undoing the row in
+// editing. A row the database refuses is reported in a message box and stays current,
+// highlighted and in editing. Tab and Shift+Tab
 // go along the row and on to the next or previous row, never round from the last row to the first.
 class DataGrid : public QTableView {
   Q_OBJECT
@@ -93,6 +94,7 @@ class DataGrid : public QTableView {
   void keyPressEvent(QKeyEvent *event) override;
   void mousePressEvent(QMouseEvent *event) override;
   void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+  void setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command) override;
 
  private:
   void commitOpenEditor();
@@ -105,6 +107,9 @@ class DataGrid : public QTableView {
   // The selection was made on the row selectors: only then does Delete delete rows (in a
   // table of one column a selected cell is a selected row too).
   bool rowsMarked_ = false;
+  // The cursor went back to a refused row: until the next press or key, nothing else is
+  // selected.
+  bool keptOnRefusal_ = false;
 };
 
 }  // namespace platform

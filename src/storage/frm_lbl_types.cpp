@@ -10,6 +10,7 @@
 #include "shared/message_value.h"
 #include "shared/numtext.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -148,8 +149,18 @@ void frm_lbl_types::cmdExit_Click() {
   accept();
 }
 
+void frm_lbl_types::closeEvent(QCloseEvent *event) {
+  // The close box is Exit: the row in editing is written first, and a refused one keeps the
+  // window (where Esc would undo it).
+  if (isVisible() && !DBGrid1->leaveRow()) {
+    event->ignore();
+    return;
+  }
+  QDialog::closeEvent(event);
+}
+
 void frm_lbl_types::reject() {
-  // Esc (or the close box) from anywhere in the window first undoes the row in editing, as
+  // Esc from anywhere in the window first undoes the row in editing, as
   // Esc in the grid does: else a refused row, written again by Exit, would never let go.
   if (DBGrid1->tableModel()->editingRow() >= 0) {
     DBGrid1->tableModel()->revertRow();

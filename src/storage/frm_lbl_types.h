@@ -33,6 +33,10 @@ class frm_lbl_types : public QDialog {
   QString DatabaseName;
   QString RecordSource;
 
+ protected:
+  // The close box: as Exit.
+  void closeEvent(QCloseEvent *event) override;
+
  private:
   // Opens the rows; false (reported) when they could not be read.
   bool open_rows(const QString &table, const QStringList &columns, const QString &filter, bool adhoc);

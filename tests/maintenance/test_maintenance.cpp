@@ -51,12 +51,16 @@ void typeCell(DataGrid *g, int row, int col, const QString &text) {
 }
 
 // Keys as a user types them, each to whatever has the focus (the grid or its open editor):
-// '\t' is Tab, '\u21E4' Shift+Tab, '\n' Enter, '\x1b' Esc.
+// '\t' is Tab, '\u21E4' Shift+Tab, '\n' Enter, '\x1b' Esc, '\u2198' Ctrl+End, '\u2196' Home.
 void typeKeys(DataGrid *g, const QString &keys) {
   for (const QChar k : keys) {
     QWidget *to = g->window()->focusWidget();
     if (k == u'\u21E4')
       QTest::keyClick(to, Qt::Key_Backtab, Qt::ShiftModifier);
+    else if (k == u'\u2198')
+      QTest::keyClick(to, Qt::Key_End, Qt::ControlModifier);
+    else if (k == u'\u2196')
+      QTest::keyClick(to, Qt::Key_Home);
     else if (k == u'\n')
       QTest::keyClick(to, Qt::Key_Return);
     else
@@ -322,18 +326,23 @@ void TestMaintenance::refusedValue_data() {
   QTest::addColumn<QString>("query");
   // Left straight by Exit: the refusal, then Esc wherever the focus is (on Exit now).
   QTest::addColumn<bool>("exitAtOnce");
+  QTest::addColumn<bool>("byKey");  // the row left with Up, else with a click on the first row
   // A number column refuses text; a page name holds at most 20 characters.
   QTest::newRow("height not a number") << "mnumodifyldb" << 2 << "tall"
-                                       << "SELECT Height AS v FROM LABEL_TYPES ORDER BY rowid" << false;
+                                       << "SELECT Height AS v FROM LABEL_TYPES ORDER BY rowid" << false << false;
   QTest::newRow("name too long") << "mnu_mnt_pagedb" << 0 << "a name of twenty-one!"
-                                 << "SELECT name AS v FROM save_page ORDER BY id" << false;
-  QTest::newRow("start not a number, Exit at once") << "mnu_mnt_serial" << 2 << "abc"
-                                                    << "SELECT start AS v FROM serial_tags ORDER BY rowid" << true;
+                                 << "SELECT name AS v FROM save_page ORDER BY id" << false << false;
+  QTest::newRow("start not a number, Exit at once")
+      << "mnu_mnt_serial" << 2 << "abc"
+      << "SELECT start AS v FROM serial_tags ORDER BY rowid" << true << false;
   // A start printing could not count on exactly, though the database would store it.
   QTest::newRow("start past the serial limit") << "mnu_mnt_serial" << 2 << "9007199254740992"
-                                               << "SELECT start AS v FROM serial_tags ORDER BY rowid" << false;
+                                               << "SELECT start AS v FROM serial_tags ORDER BY rowid" << false << false;
+  QTest::newRow("height not a number, left with Up")
+      << "mnumodifyldb" << 2 << "tall"
+      << "SELECT Height AS v FROM LABEL_TYPES ORDER BY rowid" << false << true;
   QTest::newRow("name too long, Exit at once") << "mnu_mnt_pagedb" << 0 << "a name of twenty-one!"
-                                               << "SELECT name AS v FROM save_page ORDER BY id" << true;
+                                               << "SELECT name AS v FROM save_page ORDER BY id" << true << false;
 }
 
 void TestMaintenance::refusedValue() {
@@ -342,6 +351,7 @@ void TestMaintenance::refusedValue() {
   QFETCH(QString, typed);
   QFETCH(QString, query);
   QFETCH(bool, exitAtOnce);
+  QFETCH(bool, byKey);
   MaintApp app;
   QVERIFY(app.ok);
   app.addPage(1, QStringLiteral("first"), QString());
@@ -373,13 +383,18 @@ void TestMaintenance::refusedValue() {
       QVERIFY(!f.isVisible());
       return;
     }
-    clickCell(g, 0, 0);
+    if (byKey)
+      QTest::keyClick(g, Qt::Key_Up);
+    else
+      clickCell(g, 0, 0);
     // Reported, and the row stays current and in editing with what was typed.
     QCOMPARE(app.ui.boxes.size(), 1);
     QVERIFY2(app.ui.boxes[0].text.contains(QLatin1String("could not be written")), qPrintable(app.ui.boxes[0].text));
     QCOMPARE(g->currentIndex().row(), 1);
     QCOMPARE(m->editingRow(), 1);
     QCOMPARE(cell(g, 1, col), typed);
+    // The highlight stays with it, not on the cell clicked.
+    QCOMPARE(g->selectionModel()->selectedIndexes(), QModelIndexList{g->currentIndex()});
     QCOMPARE(app.column(query), before);
     // Exit does not leave the refused row behind unreported.
     click(f.cmdExit);
@@ -400,50 +415,72 @@ void TestMaintenance::refusedValue() {
 
 void TestMaintenance::typedWithTab_data() {
   QTest::addColumn<QString>("item");
-  QTest::addColumn<bool>("counter");  // one stored counter, else none
-  QTest::addColumn<QString>("keys");  // typed from the first cell of the grid's last row
+  QTest::addColumn<QStringList>("counters");  // stored before, each 'lots' from 100
+  // The row marked and deleted before typing, from the cell that is then current; -1: none,
+  // typed from the first cell of the grid's last row.
+  QTest::addColumn<int>("deleted");
+  QTest::addColumn<QString>("keys");
+  QTest::addColumn<bool>("closeBox");  // the window left by its close box, else by Exit
   QTest::addColumn<QStringList>("after");
   QTest::addColumn<int>("refusals");
   const QString twoRecords = QStringLiteral("Crates\twooden\t300\tDrums\tsteel\t400\t");
-  const QStringList stored{"lot/lots/100.0", "Crates/wooden/300.0", "Drums/steel/400.0"};
-  QTest::newRow("empty table") << "mnu_mnt_serial" << false << twoRecords
+  const QStringList lot{"lot"}, stored{"lot/lots/100.0", "Crates/wooden/300.0", "Drums/steel/400.0"};
+  QTest::newRow("empty table") << "mnu_mnt_serial" << QStringList{} << -1 << twoRecords << false
                                << QStringList{"Crates/wooden/300.0", "Drums/steel/400.0"} << 0;
-  QTest::newRow("beside a stored row") << "mnu_mnt_serial" << true << twoRecords << stored << 0;
-  QTest::newRow("Enter, then Tab") << "mnu_mnt_serial" << true << "Crates\twooden\t300\n\tDrums\tsteel\t400\n\t"
-                                   << stored << 0;
+  QTest::newRow("beside a stored row") << "mnu_mnt_serial" << lot << -1 << twoRecords << false << stored << 0;
+  QTest::newRow("Enter, then Tab") << "mnu_mnt_serial" << lot << -1 << "Crates\twooden\t300\n\tDrums\tsteel\t400\n\t"
+                                   << false << stored << 0;
   // Back across the new row into the stored one above, then on past the very first cell.
-  QTest::newRow("Shift+Tab") << "mnu_mnt_serial" << true
+  QTest::newRow("Shift+Tab") << "mnu_mnt_serial" << lot << -1
                              << "Crates\twooden\t300\u21E4\u21E4\u21E4"
                                 "101\u21E4\u21E4\u21E4lid"
-                             << QStringList{"lid/lots/101.0", "Crates/wooden/300.0"} << 0;
+                             << false << QStringList{"lid/lots/101.0", "Crates/wooden/300.0"} << 0;
   // No row for adding: Tab at the last cell stays there.
-  QTest::newRow("last row, no adding") << "mnu_mnt_pagedb" << false << "renamed\tnotes\tX"
+  QTest::newRow("last row, no adding") << "mnu_mnt_pagedb" << QStringList{} << -1 << "renamed\tnotes\tX" << false
                                        << QStringList{"first/-", "renamed/X"} << 0;
   // Staying at either end is not leaving the row: a name too long is not yet refused there,
   // and Esc Esc undoes it.
-  QTest::newRow("ends write nothing") << "mnu_mnt_pagedb" << false
+  QTest::newRow("ends write nothing") << "mnu_mnt_pagedb" << QStringList{} << -1
                                       << "a name of twenty-one!\tnotes\t\x1b\x1b\u21E4\u21E4\u21E4"
                                          "a name of twenty-one!\u21E4\x1b\x1b"
-                                      << QStringList{"first/-", "second/-"} << 0;
+                                      << false << QStringList{"first/-", "second/-"} << 0;
   // The refused row stays current and in editing, and the value is put right in place.
   QTest::newRow("refused, then corrected")
-      << "mnu_mnt_serial" << true << "Crates\twooden\tabc\t300\tDrums\tsteel\t400\t" << stored << 1;
-  QTest::newRow("refused after Enter") << "mnu_mnt_serial" << true << "Crates\twooden\tabc\n\t300\tDrums\tsteel\t400\t"
-                                       << stored << 1;
+      << "mnu_mnt_serial" << lot << -1 << "Crates\twooden\tabc\t300\tDrums\tsteel\t400\t" << false << stored << 1;
+  QTest::newRow("refused after Enter") << "mnu_mnt_serial" << lot << -1
+                                       << "Crates\twooden\tabc\n\t300\tDrums\tsteel\t400\t" << false << stored << 1;
+  // The close box writes the row in editing as Exit does; a refused one keeps the window
+  // until Esc undoes it.
+  QTest::newRow("close box") << "mnu_mnt_serial" << lot << -1 << "Crates\twooden\t300" << true
+                             << QStringList{"lot/lots/100.0", "Crates/wooden/300.0"} << 0;
+  QTest::newRow("close box, refused") << "mnu_mnt_serial" << lot << -1 << "Crates\twooden\tabc" << true
+                                      << QStringList{"lot/lots/100.0"} << 1;
+  // After Delete the keys go on from the row that took the deleted one's place.
+  QTest::newRow("after Delete, Ctrl+End and Home")
+      << "mnu_mnt_serial" << QStringList{"Alpha", "Beta", "Gamma"} << 1 << "\u2198\u2196Drums\tsteel\t400\t" << false
+      << QStringList{"Alpha/lots/100.0", "Gamma/lots/100.0", "Drums/steel/400.0"} << 0;
+  QTest::newRow("after Delete of the last row")
+      << "mnu_mnt_serial" << QStringList{"Alpha", "Beta"} << 1 << "Drums\tsteel\t400\t" << false
+      << QStringList{"Alpha/lots/100.0", "Drums/steel/400.0"} << 0;
+  QTest::newRow("after Delete, no adding")
+      << "mnu_mnt_pagedb" << QStringList{} << 0 << "\tnotes" << false << QStringList{"second/notes"} << 0;
 }
 
 // Records typed cell after cell with Tab: each one its own row, none typed over another.
 void TestMaintenance::typedWithTab() {
   QFETCH(QString, item);
-  QFETCH(bool, counter);
+  QFETCH(QStringList, counters);
+  QFETCH(int, deleted);
   QFETCH(QString, keys);
+  QFETCH(bool, closeBox);
   QFETCH(QStringList, after);
   QFETCH(int, refusals);
   MaintApp app;
   QVERIFY(app.ok);
   app.addPage(1, QStringLiteral("first"), QString());
   app.addPage(1, QStringLiteral("second"), QString());
-  if (counter) app.db()->execute(QStringLiteral("INSERT INTO serial_tags VALUES ('lot', 'lots', 100)"));
+  for (const QString &name : counters)
+    app.db()->execute(QStringLiteral("INSERT INTO serial_tags VALUES (?, 'lots', 100)"), {name});
   const QString query =
       item == QLatin1String("mnu_mnt_pagedb")
           ? QStringLiteral("SELECT name || '/' || coalesce(description, '-') AS v FROM save_page ORDER BY id")
@@ -451,9 +488,22 @@ void TestMaintenance::typedWithTab() {
                 "SELECT name || '/' || coalesce(description, '-') || '/' || start AS v FROM serial_tags "
                 "ORDER BY rowid");
   app.maintain(item.toLatin1().constData(), [&](frm_lbl_types &f) {
-    clickCell(f.DBGrid1, f.DBGrid1->model()->rowCount() - 1, 0);
-    typeKeys(f.DBGrid1, keys);
-    click(f.cmdExit);
+    DataGrid *g = f.DBGrid1;
+    if (deleted < 0) {
+      clickCell(g, g->model()->rowCount() - 1, 0);
+    } else {
+      markRow(g, deleted);
+      QTest::keyClick(g, Qt::Key_Delete);
+    }
+    typeKeys(g, keys);
+    const auto leave = [&] { closeBox ? (void)f.close() : click(f.cmdExit); };
+    leave();
+    if (f.isVisible()) {
+      // Kept by a refusal: Esc undoes the row, and the window then closes.
+      QCOMPARE(g->tableModel()->editingRow(), g->currentIndex().row());
+      typeKeys(g, QStringLiteral("\x1b"));
+      leave();
+    }
     QVERIFY(!f.isVisible());
   });
   QCOMPARE(app.column(query), after);

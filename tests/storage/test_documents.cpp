@@ -147,8 +147,8 @@ void TestDocuments::exitAsksAboutUnsavedWork_data() {
   // "empty", "objects", "saved", "changed since saved", "opened", "deleted since saved",
   // "deleted since opened"
   QTest::addColumn<QString>("page");
-  QTest::addColumn<int>("answer");     // to the save question
-  QTest::addColumn<QString>("save");   // the save dialog: "ok", "cancel", "" (not shown)
+  QTest::addColumn<int>("answer");    // to the save question
+  QTest::addColumn<QString>("save");  // the save dialog: "ok", "cancel", "" (not shown)
   QTest::addColumn<bool>("asked");
   QTest::addColumn<bool>("ended");
   using platform::mb::Cancel;
