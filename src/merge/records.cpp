@@ -3,6 +3,7 @@
 #include "app/wysiwyg.h"
 #include "merge/merge_line.h"
 #include "merge/merge_run.h"
+#include "merge/serial_counter.h"
 #include "platform/database.h"
 #include "shared/message_value.h"
 #include "shared/numtext.h"
@@ -22,7 +23,7 @@ QString value_text(const QVariant &v) {
 }
 
 // A counter row's start as a number: read as text, an empty or non-numeric text is 0.
-double counter_start(const QVariant &v) { return val(value_text(v)); }
+double counter_start(const QVariant &v) { return counter_text_value(value_text(v)); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "app/page_surface.h"
 #include "app/wysiwyg.h"
 #include "merge/merge_run.h"
+#include "merge/serial_counter.h"
 #include "platform/barcode/barcode.h"
 #include "platform/controls/rotext.h"
 #include "platform/controls/xlabel.h"
@@ -83,19 +84,6 @@ class PageRepaints {
 
 }  // namespace
 
-QString counter_digits(double counter) {
-  const double whole = std::round(counter);
-  if (whole == 0) return QStringLiteral("0");
-  return QString::number(whole, 'f', 0);
-}
-
-QString counter_limit_passed(double counter) {
-  return counter < 0 ? QStringLiteral("less than the lowest number a serial counter can count (%1)")
-                           .arg(counter_digits(-kCounterLimit))
-                     : QStringLiteral("more than the highest number a serial counter can count (%1)")
-                           .arg(counter_digits(kCounterLimit));
-}
-
 void merge_page(Program &prog) {
   wysiwyg &w = *prog.main;
   design_globals &dg = prog.design;
@@ -144,12 +132,15 @@ void merge_page(Program &prog) {
   if (serial) {
     if (pg.serial_kind == 1) {
       const bool opened = w.OpenSerialDataSource(counter);
-      // A number past the limit would print again on every label: none is printed.
+      counter = counter_first(counter);
+      // A number that cannot be counted would print the numbers of earlier runs again, or one
+      // number on every label: none is printed.
       if (!opened || !counter_countable(counter)) {
         prog.ui.msgBox(
-            opened ? QStringLiteral("The serial counter \"%1\" holds %2, %3, so no labels were printed.")
-                         .arg(message_value(pg.serial_tag), counter_digits(counter), counter_limit_passed(counter))
-                   : QStringLiteral("Could not open serial data source for printing"),
+            opened
+                ? QStringLiteral("The serial counter \"%1\" holds %2, which %3, so no labels were printed.")
+                      .arg(message_value(pg.serial_tag), message_value(counter_digits(counter)), counter_fault(counter))
+                : QStringLiteral("Could not open serial data source for printing"),
             platform::mb::OKOnly);
         t([&] { printer.KillDoc(); });
         w.close_merge_source();

@@ -2,7 +2,6 @@
 
 #include <QString>
 
-#include <cmath>
 #include <cstdint>
 #include <functional>
 
@@ -28,15 +27,3 @@ bool printer_dialog(Program &prog, const std::function<void(int32_t, const QStri
 // Printing a merge template over its data, label by label and sheet by sheet, from the
 // starting label of the print set-up; every sheet is its own document. Esc stops it.
 void merge_page(Program &prog);
-
-// A serial counter as the labels show it: rounded to a whole number, without leading zeros
-// or separators, a minus sign before a negative value; 0 is "0".
-QString counter_digits(double counter);
-
-// The highest number a serial counter counts exactly (2^53 - 1): past it a Double, and the
-// REAL column that stores the counters, no longer tell a number from the next one.
-constexpr double kCounterLimit = 9007199254740991.0;
-inline bool counter_countable(double counter) { return std::fabs(counter) <= kCounterLimit; }
-// How a number that is not countable passes the limit: "more than the highest number a
-// serial counter can count (9007199254740991)", or less than the lowest.
-QString counter_limit_passed(double counter);

@@ -3,16 +3,15 @@
 #include "app/splash.h"
 #include "app/wysiwyg.h"
 #include "dialogs/dialog_layout.h"
+#include "merge/serial_counter.h"
 #include "platform/database.h"
 #include "platform/error.h"
 #include "platform/table_model.h"
-#include "printing/print_page.h"
 #include "shared/message_value.h"
 #include "shared/numtext.h"
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 
 namespace {
@@ -56,14 +55,12 @@ const MaintMode kModes[] = {
      true},
 };
 
-// A counter's next value that printing could not count on exactly; text that is no number
-// is the database's to refuse.
+// A counter's next value that printing could not count from; text that is no number is the
+// database's to refuse.
 QString start_refusal(const QString &typed) {
-  bool number = false;
-  const double start = QLocale::c().toDouble(typed.trimmed(), &number);
-  if (!number || counter_countable(start)) return QString();
-  return QStringLiteral("The row could not be written: the start %1 is %2.")
-      .arg(message_value(typed.trimmed()), counter_limit_passed(start));
+  const QString fault = counter_fault(counter_text_value(typed));
+  if (fault.isEmpty()) return QString();
+  return QStringLiteral("The row could not be written: the start %1 %2.").arg(message_value(typed.trimmed()), fault);
 }
 
 }  // namespace

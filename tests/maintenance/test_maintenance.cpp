@@ -338,6 +338,10 @@ void TestMaintenance::refusedValue_data() {
   // A start printing could not count on exactly, though the database would store it.
   QTest::newRow("start past the serial limit") << "mnu_mnt_serial" << 2 << "9007199254740992"
                                                << "SELECT start AS v FROM serial_tags ORDER BY rowid" << false << false;
+  // Stored as an infinity, from which printing would count 0, 1, 2 again.
+  QTest::newRow("start too large for a number")
+      << "mnu_mnt_serial" << 2 << "1e400"
+      << "SELECT start AS v FROM serial_tags ORDER BY rowid" << false << false;
   QTest::newRow("height not a number, left with Up")
       << "mnumodifyldb" << 2 << "tall"
       << "SELECT Height AS v FROM LABEL_TYPES ORDER BY rowid" << false << true;

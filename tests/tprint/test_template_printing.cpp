@@ -10,6 +10,7 @@
 #include "dialogs/frmbarprop.h"
 #include "dialogs/frmtxtprop.h"
 #include "merge/merge_run.h"
+#include "merge/serial_counter.h"
 #include "platform/barcode/barcode.h"
 #include "platform/controls/xlabel.h"
 #include "platform/database.h"
@@ -326,40 +327,56 @@ void TestTemplatePrinting::sourceFailures() {
 }
 
 void TestTemplatePrinting::countersAtTheLimit_data() {
-  QTest::addColumn<qlonglong>("start");  // as stored in the counter row
+  QTest::addColumn<QString>("start");  // the counter row's start, as an SQL literal
   QTest::addColumn<int>("count");
   QTest::addColumn<QStringList>("printed");
   QTest::addColumn<QString>("message");
   QTest::addColumn<QString>("after");  // the row's start once the run is over
-  const QString refused = QStringLiteral(
-      "The serial counter \"BOX\" holds %1, %2 number a serial counter can count (%3), so no labels were printed.");
-  const QString high = QStringLiteral("more than the highest"), top = QStringLiteral("9007199254740991");
+  const QString refused =
+      QStringLiteral("The serial counter \"BOX\" holds %1, which is %2, so no labels were printed.");
+  const QString high = QStringLiteral("more than the highest number a serial counter can count (9007199254740991)");
+  const QString top = QStringLiteral("9007199254740991");
   const QStringList upToTheLimit{QStringLiteral("9007199254740989"), QStringLiteral("9007199254740990"), top};
   // Past the limit adding one changes nothing: every label would show one number.
-  QTest::newRow("17 digits") << 12345678901234567LL << 5 << QStringList{}
-                             << refused.arg(QStringLiteral("12345678901234568"), high, top)
+  QTest::newRow("17 digits") << "12345678901234567" << 5 << QStringList{}
+                             << refused.arg(QStringLiteral("12345678901234568"), high)
                              << QStringLiteral("12345678901234568");
-  QTest::newRow("below the lowest") << -12345678901234567LL << 5 << QStringList{}
-                                    << refused.arg(QStringLiteral("-12345678901234568"),
-                                                   QStringLiteral("less than the lowest"),
-                                                   QStringLiteral("-9007199254740991"))
-                                    << QStringLiteral("-12345678901234568");
-  QTest::newRow("one past the limit") << 9007199254740992LL << 1 << QStringList{}
-                                      << refused.arg(QStringLiteral("9007199254740992"), high, top)
+  QTest::newRow("below the lowest")
+      << "-12345678901234567" << 5 << QStringList{}
+      << refused.arg(QStringLiteral("-12345678901234568"),
+                     QStringLiteral("less than the lowest number a serial counter can count (-9007199254740991)"))
+      << QStringLiteral("-12345678901234568");
+  QTest::newRow("one past the limit") << "9007199254740992" << 1 << QStringList{}
+                                      << refused.arg(QStringLiteral("9007199254740992"), high)
                                       << QStringLiteral("9007199254740992");
+  // Far past it, the number is cut as long values in messages are.
+  QTest::newRow("far past the limit") << "1e300" << 1 << QStringList{}
+                                      << refused.arg(QString::number(1e300, 'f', 0).left(60) + u'\u2026', high)
+                                      << QString::number(1e300, 'f', 0);
+  // An infinity would print 0, 1, 2 ... again, and put the counter back to the start.
+  QTest::newRow("infinity") << "1e999" << 3 << QStringList{} << refused.arg(QStringLiteral("inf"), "not a number")
+                            << QStringLiteral("inf");
+  QTest::newRow("minus infinity") << "-1e999" << 3 << QStringList{}
+                                  << refused.arg(QStringLiteral("-inf"), "not a number") << QStringLiteral("-inf");
+  // A half where a Double has no room for one more: counted from the whole number shown.
+  QTest::newRow("a fraction just under 2^52")
+      << "4503599627370494.5" << 3
+      << QStringList{QStringLiteral("4503599627370495"), QStringLiteral("4503599627370496"),
+                     QStringLiteral("4503599627370497")}
+      << QString() << QStringLiteral("4503599627370498");
   // The numbers up to the limit print; the row holds the one after (exact), which the next
   // run refuses.
-  QTest::newRow("crosses the limit") << 9007199254740989LL << 5 << upToTheLimit
+  QTest::newRow("crosses the limit") << "9007199254740989" << 5 << upToTheLimit
                                      << QStringLiteral(
                                             "Printing stopped after the serial number 9007199254740991, "
                                             "the highest number a serial counter can count.")
                                      << QStringLiteral("9007199254740992");
-  QTest::newRow("ends at the limit") << 9007199254740989LL << 3 << upToTheLimit << QString()
+  QTest::newRow("ends at the limit") << "9007199254740989" << 3 << upToTheLimit << QString()
                                      << QStringLiteral("9007199254740992");
 }
 
 void TestTemplatePrinting::countersAtTheLimit() {
-  QFETCH(qlonglong, start);
+  QFETCH(QString, start);
   QFETCH(int, count);
   QFETCH(QStringList, printed);
   QFETCH(QString, message);
@@ -368,7 +385,9 @@ void TestTemplatePrinting::countersAtTheLimit() {
   // of the first sheet and again at the end of the run.
   w().Printer.reset();
   idBarcode(QStringLiteral("2"));
-  app->addCounter(QStringLiteral("BOX"), start);
+  app->addCounter(QStringLiteral("BOX"), 0);
+  platform::Database::open(app->env.databasePath())
+      ->execute(QStringLiteral("UPDATE serial_tags SET start = %1 WHERE name = 'BOX'").arg(start), {});
   app->setUp(1, 29);
   app->answerSerialCounter(QStringLiteral("BOX"), count);
   const QString out = app->env.path(QStringLiteral("out"));
