@@ -58,7 +58,7 @@ bool sync_folder(const QString &file) {
 
 // Keeps a copy of the settings file under the first free name of zorbel.ini.bak,
 // zorbel.ini.bak2, zorbel.ini.bak3, ...: a backup of an earlier start is never written over.
-// The name written, or empty when no copy could be kept.
+// The name written, or empty when no copy could be kept on the disk.
 QString write_backup(const QString &settingsPath, const QByteArray &bytes) {
   for (int n = 1;; ++n) {
     const QString path = settingsPath + QStringLiteral(".bak") + (n > 1 ? QString::number(n) : QString());
@@ -69,10 +69,14 @@ QString write_backup(const QString &settingsPath, const QByteArray &bytes) {
       if (taken.exists() || taken.isSymLink()) continue;
       return {};
     }
+    if (f.write(bytes) != bytes.size() || !f.flush()) {
+      f.remove();  // a cut copy is nobody's settings
+      return {};
+    }
     // On the disk, name and all, before the settings file is rewritten: a crash in between
-    // must not leave a cut copy of the user's only settings.
-    if (f.write(bytes) == bytes.size() && f.flush() && ::fsync(f.handle()) == 0 && sync_folder(path)) return path;
-    f.remove();
+    // must not leave the user's settings nowhere. A copy that could not be synced is left as
+    // it is, all its bytes there, but it does not count as kept.
+    if (::fsync(f.handle()) == 0 && sync_folder(path)) return path;
     return {};
   }
 }
@@ -125,6 +129,11 @@ void wysiwyg::check_ini_file() {
 }
 
 void wysiwyg::setup_hard_defaults() {
+  hard_default_values();
+  write_ini_defaults();
+}
+
+void wysiwyg::hard_default_values() {
   dg.grid_x = BuiltInGridStep;
   dg.grid_y = BuiltInGridStep;
   dg.def_labeltype = QStringLiteral("5160");
@@ -144,7 +153,6 @@ void wysiwyg::setup_hard_defaults() {
   dg.def_leftmargin = QString::fromLatin1(BuiltInLeftMargin);
   dg.def_topmargin = QString::fromLatin1(BuiltInTopMargin);
   dg.def_pagesize = QString::fromLatin1(BuiltInPageSize);
-  write_ini_defaults();
 }
 
 void wysiwyg::write_ini_defaults() {
@@ -303,7 +311,8 @@ void wysiwyg::try_reinit(const platform::RuntimeError &failure) {
   Reinit r;
   r.database = dg.def_database;
   r.reason = failure_reason(failure);
-  // The user's own file is kept before the built-in values replace it.
+  // The user's own file is kept before the built-in values replace it; where no copy could
+  // be kept it is not replaced, and the built-in values hold for this run only.
   QFile file(prog.ini.path());
   if (file.open(QIODevice::ReadOnly)) {
     r.settings = file.readAll();
@@ -311,8 +320,12 @@ void wysiwyg::try_reinit(const platform::RuntimeError &failure) {
     file.close();
     r.backup = write_backup(prog.ini.path(), r.settings);
   }
+  r.leftAsItWas = r.backup.isEmpty() && QFileInfo::exists(prog.ini.path());
   reinit = r;
-  setup_hard_defaults();
+  if (r.leftAsItWas)
+    hard_default_values();
+  else
+    setup_hard_defaults();
   pointAllDataControls(dg.def_database);
 }
 
@@ -320,9 +333,12 @@ void wysiwyg::report_reinit() {
   if (!reinit) return;
   QString text =
       first_failure(reinit->database, reinit->reason) + QStringLiteral(". Zorbel starts with its built-in settings");
-  text += reinit->backup.isEmpty()
-              ? QStringLiteral(".")
-              : QStringLiteral("; your settings were kept in %1.").arg(QDir::toNativeSeparators(reinit->backup));
+  if (!reinit->backup.isEmpty())
+    text += QStringLiteral("; your settings were kept in %1.").arg(QDir::toNativeSeparators(reinit->backup));
+  else if (reinit->leftAsItWas)
+    text += QStringLiteral("; your settings file was left as it was.");
+  else
+    text += QLatin1Char('.');
   reinit.reset();
   prog.ui.msgBox(text, platform::mb::OKOnly | platform::mb::Exclamation);
 }
@@ -331,7 +347,7 @@ QString wysiwyg::reinit_failed(const platform::RuntimeError &failure) {
   const Reinit r = reinit.value_or(Reinit{});
   reinit.reset();
   // The program cannot go on: its own values would only replace the user's for nothing.
-  const bool restored = r.hadSettings && write_file(prog.ini.path(), r.settings);
+  const bool restored = r.leftAsItWas || (r.hadSettings && write_file(prog.ini.path(), r.settings));
   QString text = first_failure(r.database, r.reason);
   if (r.database.trimmed().isEmpty())
     text += QStringLiteral(", and it could not be read from ") + stock_source(dg.def_database, failure_reason(failure));

@@ -58,11 +58,14 @@ class wysiwyg : public QMainWindow {
   // ---- settings file ----
   void check_ini_file();
   void setup_hard_defaults();
+  // The built-in values in memory, the file untouched.
+  void hard_default_values();
   void write_ini_defaults();
   void get_ini_defaults();
   void set_defaults();
   // After the label stock failed to load from the settings' database: the user's file kept
-  // beside it as zorbel.ini.bak (or .bak2, .bak3, ... when taken), then the built-in defaults.
+  // beside it as zorbel.ini.bak (or .bak2, .bak3, ... when taken), then the built-in defaults,
+  // written to the file only when that copy is on the disk.
   void try_reinit(const platform::RuntimeError &failure);
   // The label stock loaded after try_reinit: the user is told what happened.
   void report_reinit();
@@ -75,6 +78,7 @@ class wysiwyg : public QMainWindow {
     QString database, reason, backup;  // backup empty: no copy could be kept
     QByteArray settings;
     bool hadSettings = false;
+    bool leftAsItWas = false;  // a settings file without a copy: not replaced
   };
   std::optional<Reinit> reinit;
 

@@ -40,6 +40,7 @@ class TestStartup : public QObject {
   void paletteHintsAndClearing();
   void unreadableCatalogue_data();
   void unreadableCatalogue();
+  void backupOnDiskBeforeTheSettingsChange_data();
   void backupOnDiskBeforeTheSettingsChange();
   void emptyCatalogue_leavesUsableWindow();
   void aboutWindowShowsBuildText();
@@ -525,6 +526,9 @@ void TestStartup::unreadableCatalogue() {
       app.fullIni().replace(app.env.databasePath(), own).replace("gridx= 120", "gridx= 240").replace(".03125", ".25");
   const QStringList settings{users, QString(users).replace("gridy= 120", "gridy= 360")};
   const QStringList kept{app.env.iniPath() + QStringLiteral(".bak"), app.env.iniPath() + QStringLiteral(".bak2")};
+  // Run under strace with every fsync failing (backupOnDiskBeforeTheSettingsChange): no copy
+  // counts as kept, so the user's file stays, and each copy is left with all its bytes.
+  const bool syncFails = qEnvironmentVariableIsSet("ZORBEL_TEST_FSYNC_FAILS");
   for (int run = 0; run < 2; ++run) {
     if (run > 0) restart(app);
     app.env.writeIni(settings[run]);
@@ -537,7 +541,14 @@ void TestStartup::unreadableCatalogue() {
     }
     QVERIFY(!QFile::exists(run == 0 ? kept[1] : app.env.iniPath() + QStringLiteral(".bak3")));
     const QString first = QStringLiteral("The label stock could not be read from %1 (%2)").arg(own, reason);
-    if (fallback) {
+    if (fallback && syncFails) {
+      QCOMPARE(app.ui.boxes[0].text,
+               first + QStringLiteral(". Zorbel starts with its built-in settings; your settings file was left as it "
+                                      "was."));
+      QCOMPARE(app.env.readIni(), settings[run]);
+      QCOMPARE(app.main().List3->count(), 30);
+      QCOMPARE(app.prog->design.grid_x, int16_t(120));
+    } else if (fallback) {
       QCOMPARE(app.ui.boxes[0].text,
                first + QStringLiteral(". Zorbel starts with its built-in settings; your settings were kept in %1.")
                            .arg(kept[run]));
@@ -559,17 +570,34 @@ void TestStartup::unreadableCatalogue() {
   }
 }
 
-// A recovery watched from outside: this test program runs one recovery under strace, and the
-// backup must be synced, with its folder, before the settings file is replaced.
+void TestStartup::backupOnDiskBeforeTheSettingsChange_data() {
+  QTest::addColumn<bool>("syncFails");
+  QTest::newRow("synced") << false;
+  // As some file systems answer for a folder: the user's file must still survive whole.
+  QTest::newRow("every fsync fails with EINVAL") << true;
+}
+
+// A recovery watched from outside: this test program runs recoveries under strace, and the
+// backup must be synced, with its folder, before the settings file is replaced. Where the
+// syncs fail, the recoveries themselves check that nothing of the user's was lost.
 void TestStartup::backupOnDiskBeforeTheSettingsChange() {
+  QFETCH(bool, syncFails);
   const QString log =
       QDir::temp().filePath(QStringLiteral("zorbel-backup-%1.strace").arg(QCoreApplication::applicationPid()));
   QProcess child;
-  child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  child.start(QStringLiteral("strace"),
-              {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"), log, QStringLiteral("-e"),
-               QStringLiteral("trace=openat,open,close,fsync,fdatasync,rename,renameat,renameat2,linkat"),
-               QCoreApplication::applicationFilePath(), QStringLiteral("unreadableCatalogue:missing, good fallback")});
+  child.setProcessChannelMode(QProcess::ForwardedChannels);  // the recoveries' own failures
+  QStringList args{
+      QStringLiteral("-f"), QStringLiteral("-qq"),
+      QStringLiteral("-o"), log,
+      QStringLiteral("-e"), QStringLiteral("trace=openat,open,close,fsync,fdatasync,rename,renameat,renameat2,linkat")};
+  if (syncFails) {
+    args << QStringLiteral("-e") << QStringLiteral("inject=fsync:error=EINVAL");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ZORBEL_TEST_FSYNC_FAILS"), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+  }
+  args << QCoreApplication::applicationFilePath() << QStringLiteral("unreadableCatalogue:missing, good fallback");
+  child.start(QStringLiteral("strace"), args);
   QVERIFY2(child.waitForFinished(120000), "strace did not finish");
   QCOMPARE(child.exitCode(), 0);
   QFile f(log);
@@ -577,6 +605,11 @@ void TestStartup::backupOnDiskBeforeTheSettingsChange() {
   const QStringList calls = QString::fromLocal8Bit(f.readAll()).split(QLatin1Char('\n'));
   f.close();
   QFile::remove(log);
+  if (syncFails) {
+    QVERIFY2(calls.filter(QRegularExpression(QStringLiteral("^\\d+ fsync.*EINVAL.*INJECTED"))).size() >= 2,
+             "no sync failed");
+    return;
+  }
 
   const QRegularExpression opened(QStringLiteral("open(at)?\\(.*\"([^\"]*)\".*\\) = (\\d+)$"));
   const QRegularExpression synced(QStringLiteral("f(data)?sync\\((\\d+)\\)\\s+= 0"));
