@@ -75,8 +75,8 @@ class TableModel : public QAbstractTableModel {
 // it (another row, or `leaveRow` before the window closes), Delete on the rows whose
 // selector (the row heading) is marked, the row after them current, Esc undoing the row in
 // editing. A row the database refuses is reported in a message box and stays current,
-// highlighted and in editing. Tab and Shift+Tab
-// go along the row and on to the next or previous row, never round from the last row to the first.
+// highlighted and in editing. Tab and Shift+Tab go along the row and on to the next or
+// previous row, never round from the last row to the first.
 class DataGrid : public QTableView {
   Q_OBJECT
  public:
