@@ -164,18 +164,34 @@ qsizetype sizeOf(const QVariant &v) {
   return 16;
 }
 
-// A table without row ids keeps its rows in its primary key's order: the key's columns, and
-// whether each runs downwards.
-QList<std::pair<QString, bool>> primaryKeyOrder(const QSqlDatabase &db, const QString &table) {
-  QList<std::pair<QString, bool>> key;
+// A table without row ids keeps its rows in its primary key's order: the key's columns, each
+// with its collation and whether it runs downwards.
+struct KeyColumn {
+  QString name, collation;
+  bool descending = false;
+};
+QList<KeyColumn> primaryKeyOrder(const QSqlDatabase &db, const QString &table) {
+  QList<KeyColumn> key;
   QSqlQuery q(db);
   q.prepare(
-      QStringLiteral("SELECT x.name, x.\"desc\" FROM pragma_index_list(?) AS l, pragma_index_xinfo(l.name) AS x "
-                     "WHERE l.origin = 'pk' AND x.key ORDER BY x.seqno"));
+      QStringLiteral("SELECT x.name, x.coll, x.\"desc\" FROM pragma_index_list(?) AS l, "
+                     "pragma_index_xinfo(l.name) AS x WHERE l.origin = 'pk' AND x.key ORDER BY x.seqno"));
   q.addBindValue(table);
   if (q.exec())
-    while (q.next()) key.append({q.value(0).toString(), q.value(1).toBool()});
+    while (q.next()) key.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toBool()});
   return key;
+}
+
+// Whether a table's row ids are a column of its own (an INTEGER PRIMARY KEY, the one primary
+// key the engine keeps no index for): those are kept when the file is rebuilt.
+bool rowidIsColumn(const QSqlDatabase &db, const QString &table) {
+  QSqlQuery q(db);
+  q.prepare(
+      QStringLiteral("SELECT (SELECT count(*) FROM pragma_table_info(?) WHERE pk > 0) = 1 AND "
+                     "NOT EXISTS (SELECT 1 FROM pragma_index_list(?) WHERE origin = 'pk')"));
+  q.addBindValue(table);
+  q.addBindValue(table);
+  return q.exec() && q.next() && q.value(0).toBool();
 }
 }  // namespace
 
@@ -185,33 +201,49 @@ void MergeDatabase::openTable(const QString &table) {
   // Every column is named with its table: a name the table no longer has (another program
   // renamed it) is an error then, never a string constant.
   const QString t = quoted(name);
-  // By row id; without row ids by the primary key, compared and ordered in the key columns'
-  // own collations. A table whose columns take every row id name, or whose key runs both
-  // ways, is read by place.
-  QStringList key;
+  // By row id; without row ids by the primary key, compared and ordered in the key's own
+  // collations. A table whose columns take every row id name, or whose key runs both ways, is
+  // read by place.
+  QStringList key, select;
   bool descending = false;
+  collations_.clear();
+  text_pairs_ = false;
+  rowids_may_move_ = false;
   const QString rowid = rowidName(conn_->db, name);
   if (!rowid.isEmpty() && QSqlQuery(conn_->db).prepare(QStringLiteral("SELECT %1 FROM %2 WHERE 0").arg(rowid, t))) {
     key << t + QLatin1Char('.') + rowid;
+    select = key;
+    collations_ << QString();
+    rowids_may_move_ = !rowidIsColumn(conn_->db, name);
   } else if (!rowid.isEmpty()) {
     const auto pk = primaryKeyOrder(conn_->db, name);
-    for (const auto &c : pk) key << t + QLatin1Char('.') + quoted(c.first);
-    descending = !pk.isEmpty() && pk.front().second;
+    descending = !pk.isEmpty() && pk.front().descending;
     // A row value compares in one direction only.
-    if (std::any_of(pk.begin(), pk.end(), [&](const auto &c) { return c.second != descending; })) key.clear();
+    if (std::all_of(pk.begin(), pk.end(), [&](const KeyColumn &c) { return c.descending == descending; })) {
+      text_pairs_ = true;
+      for (const KeyColumn &c : pk) {
+        const QString k = t + QLatin1Char('.') + quoted(c.name);
+        key << k;
+        // Put with the values: the engine finds the place by the key's index only beside a
+        // bare column.
+        collations_ << (c.collation.isEmpty() ? QString() : QStringLiteral(" COLLATE ") + quoted(c.collation));
+        select << QStringLiteral("typeof(%1) = 'text'").arg(k)
+               << QStringLiteral("CASE WHEN typeof(%1) = 'text' THEN CAST(%1 AS BLOB) ELSE %1 END").arg(k);
+      }
+    }
   }
   after_.clear();
   order_.clear();
   if (!key.isEmpty()) {
-    after_ = QStringLiteral(" WHERE (%1) %2 (%3)")
-                 .arg(key.join(QStringLiteral(", ")), descending ? QStringLiteral("<") : QStringLiteral(">"),
-                      QStringList(key.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+    after_ = QStringLiteral(" WHERE (%1) %2 ")
+                 .arg(key.join(QStringLiteral(", ")), descending ? QStringLiteral("<") : QStringLiteral(">"));
     const QString direction = descending ? QStringLiteral(" DESC") : QString();
-    order_ = QStringLiteral(" ORDER BY ") + key.join(direction + QStringLiteral(", ")) + direction;
+    QStringList order;
+    for (int i = 0; i < key.size(); ++i) order << key[i] + collations_[i] + direction;
+    order_ = QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
   }
-  last_key_ = QVariantList(key.size());
+  last_key_ = QVariantList(select.size());
   // Only just more than the bound of a long text is ever read into memory.
-  QStringList select = key;
   const QString cut = QString::number(kMaxMergeText + 1);
   for (const QString &c : columns_) {
     const QString q = t + QLatin1Char('.') + quoted(c);
@@ -232,31 +264,62 @@ void MergeDatabase::fetch() {
   rows_ = 0;
   at_ = 0;
   if (done_) return;
+  QSqlDatabase &db = conn_->db;
   QSqlQuery &q = *query_;
-  const auto fail = [&] {
-    const QString why = q.lastError().text().trimmed();
+  bool reading = false;  // in a read transaction of our own
+  const auto fail = [&](const QString &why) {
     q.finish();
+    if (reading) db.rollback();
     done_ = true;
     if (first_batch_)
       throw RuntimeError(err::DbGeneral, QStringLiteral("The table '%1' could not be read (%2)").arg(table_, why));
     throw RuntimeError(err::DbGeneral, QStringLiteral("The next record could not be read (%1)").arg(why));
   };
+  const auto queryFailed = [&](const QSqlQuery &failed) { fail(failed.lastError().text().trimmed()); };
+  // The schema version is read in the same read transaction as the batch: nothing can
+  // rebuild the file between the two.
+  qint64 version = 0;
+  if (rowids_may_move_) {
+    reading = db.transaction();
+    if (!reading) fail(db.lastError().text().trimmed());
+    QSqlQuery v(db);
+    if (!v.exec(QStringLiteral("PRAGMA schema_version")) || !v.next()) queryFailed(v);
+    version = v.value(0).toLongLong();
+  }
   const int skip = static_cast<int>(last_key_.size());
   QString sql = select_;
-  if (skip == 0)
+  QVariantList bind;
+  if (skip == 0) {
     sql += QStringLiteral(" LIMIT -1 OFFSET ?");
-  else
-    sql += (first_batch_ ? QString() : after_) + order_;
-  if (!q.prepare(sql)) fail();
-  if (skip == 0)
-    q.addBindValue(offset_);
-  else if (!first_batch_)
-    for (const QVariant &k : last_key_) q.addBindValue(k);
-  if (!q.exec()) fail();
+    bind << offset_;
+  } else {
+    if (!first_batch_) {
+      // A text key goes back as the bytes it was read as, so it compares as stored.
+      const int step = text_pairs_ ? 2 : 1;
+      QStringList marks;
+      for (int i = 0; i < skip; i += step) {
+        const bool text = text_pairs_ && last_key_[i].toBool();
+        marks << (text ? QStringLiteral("CAST(? AS TEXT)") : QStringLiteral("?")) + collations_[i / step];
+        QVariant k = last_key_[i + step - 1];
+        // An empty blob is read as a null byte array, which would be bound as a Null.
+        if (const QByteArray *b = bytesOf(k); b && b->isNull()) k = QByteArray("", 0);
+        bind << k;
+      }
+      sql += after_ + QLatin1Char('(') + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
+    sql += order_;
+  }
+  if (!q.prepare(sql)) queryFailed(q);
+  for (const QVariant &b : bind) q.addBindValue(b);
+  if (!q.exec()) queryFailed(q);
+  // Read on from a row id renumbered since the last batch, rows would be skipped unseen.
+  if (rowids_may_move_ && !first_batch_ && version != schema_version_)
+    fail(QStringLiteral("another program changed or rebuilt the database, and its rows may be numbered anew"));
+  schema_version_ = version;
   qsizetype bytes = 0;
   while (rows_ < kBatchRows && bytes < kBatchBytes) {
     if (!q.next()) {
-      if (q.lastError().isValid()) fail();
+      if (q.lastError().isValid()) queryFailed(q);
       done_ = true;
       break;
     }
@@ -267,8 +330,9 @@ void MergeDatabase::fetch() {
     for (int i = 0; i < skip; ++i) last_key_[i] = q.value(i);
     ++rows_;
   }
-  // The statement ends here, and with it the read lock on the file.
+  // The statement and its read transaction end here, and with them the read lock on the file.
   q.finish();
+  if (reading && !db.commit()) fail(db.lastError().text().trimmed());
   offset_ += rows_;
   first_batch_ = false;
 }

@@ -71,9 +71,17 @@ class MergeDatabase {
   QString select_;  // the batch query without its WHERE, ORDER or LIMIT
   QStringList columns_;
   // Rows are found again by their key where the table has one (its columns come first in
-  // each row read, `after_` and `order_` the query's tail), else by their place.
+  // each row read, `after_` and `order_` the query's tail), else by their place. A key of a
+  // table without row ids is read as pairs: whether the value is text, then the value, text
+  // as its stored bytes; `collations_` are the key's own, one for each key column.
   QString after_, order_;
+  QStringList collations_;
+  bool text_pairs_ = false;
   QVariantList last_key_;
+  // Row ids that are not a column of the table are numbered anew when another program
+  // rebuilds the file, which moves the schema version.
+  bool rowids_may_move_ = false;
+  qint64 schema_version_ = 0;
   qint64 offset_ = 0;
   bool first_batch_ = true, done_ = true;
   QVector<QVariant> values_;  // the batch's rows, one after the other

@@ -261,15 +261,16 @@ void TestMergeReading::tableSource() {
 }
 
 void TestMergeReading::tableReadInBatches_data() {
-  QTest::addColumn<QString>("schema");
+  QTest::addColumn<QString>("schema");     // statements, one a line
   QTest::addColumn<QStringList>("edits");  // by another connection, after the 600th record
   QTest::addColumn<QList<int>>("records");
   QTest::addColumn<bool>("readError");  // the read ends with it, after a part of the records
   QList<int> byNumber;
   for (int n = 2; n <= 1300; ++n)
     if (n % 500 != 0) byNumber << n;
-  QList<int> descending(byNumber.rbegin(), byNumber.rend()), byText = byNumber;
+  QList<int> descending(byNumber.rbegin(), byNumber.rend()), byText = byNumber, oddThenEven = byNumber;
   std::sort(byText.begin(), byText.end(), [](int a, int b) { return QString::number(a) < QString::number(b); });
+  std::stable_partition(oddThenEven.begin(), oddThenEven.end(), [](int n) { return n % 2; });
   QTest::newRow("row ids") << "CREATE TABLE t (n INTEGER, v TEXT)" << QStringList{} << byNumber << false;
   QTest::newRow("without row ids") << "CREATE TABLE t (v TEXT, n INTEGER PRIMARY KEY) WITHOUT ROWID" << QStringList{}
                                    << byNumber << false;
@@ -290,6 +291,32 @@ void TestMergeReading::tableReadInBatches_data() {
   QTest::newRow("without row ids, a descending key")
       << "CREATE TABLE t (v TEXT, n INTEGER, PRIMARY KEY (n DESC)) WITHOUT ROWID" << QStringList{} << descending
       << false;
+  // Keys rewritten as they are inserted. Batches end on records 512 and 1024 (n 514 and 1027):
+  // on a text whose bytes are not UTF-8, then on an empty blob, after numbers.
+  QTest::newRow("without row ids, text keys not in UTF-8")
+      << "CREATE TABLE t (v TEXT PRIMARY KEY, n INTEGER) WITHOUT ROWID\n"
+         "CREATE TRIGGER k AFTER INSERT ON t BEGIN "
+         "UPDATE t SET v = CAST(printf('k%04d', new.n) || x'ff' AS TEXT) WHERE v = new.v; END"
+      << QStringList{} << byNumber << false;
+  QTest::newRow("without row ids, a key of mixed types")
+      << "CREATE TABLE t (v, n INTEGER, PRIMARY KEY (v)) WITHOUT ROWID\n"
+         "CREATE TRIGGER k AFTER INSERT ON t BEGIN UPDATE t SET v = CASE "
+         "WHEN new.n < 514 AND new.n % 2 THEN new.n + 0.5 WHEN new.n < 514 THEN new.n "
+         "WHEN new.n < 1027 THEN CAST(printf('k%04d', new.n) || x'ff' AS TEXT) WHEN new.n = 1027 THEN x'' "
+         "ELSE CAST(printf('k%04d', new.n) AS BLOB) END WHERE v = new.v; END"
+      << QStringList{} << byNumber << false;
+  // Pairs of keys equal but for case (k0001 and K0001), in the key's binary order.
+  QTest::newRow("without row ids, a key in a collation other than its column's")
+      << "CREATE TABLE t (v TEXT COLLATE NOCASE, n INTEGER, PRIMARY KEY (v COLLATE BINARY)) WITHOUT ROWID\n"
+         "CREATE TRIGGER k AFTER INSERT ON t BEGIN "
+         "UPDATE t SET v = printf('%s%04d', CASE WHEN new.n % 2 THEN 'K' ELSE 'k' END, new.n / 2) "
+         "WHERE v = new.v; END"
+      << QStringList{} << oddThenEven << false;
+  // Rebuilding the file numbers row ids anew unless they are the table's own key.
+  const QStringList rebuild{"DELETE FROM t WHERE n BETWEEN 100 AND 199", "VACUUM"};
+  QTest::newRow("row ids, the file rebuilt") << "CREATE TABLE t (n INTEGER, v TEXT)" << rebuild << byNumber << true;
+  QTest::newRow("an integer primary key, the file rebuilt")
+      << "CREATE TABLE t (n INTEGER PRIMARY KEY, v TEXT)" << rebuild << byNumber << false;
   QTest::newRow("mapped column renamed") << "CREATE TABLE t (n INTEGER, v TEXT)"
                                          << QStringList{"ALTER TABLE t RENAME COLUMN n TO m"} << byNumber << true;
 }
@@ -297,8 +324,8 @@ void TestMergeReading::tableReadInBatches_data() {
 void TestMergeReading::tableReadInBatches() {
   // More records than one read takes, some deleted: every one comes, once, in the table's
   // order, and another connection writes the file between any two of them without waiting.
-  // Rows it deletes or adds behind the reader change nothing ahead; a column it renames ends
-  // the data with the read error.
+  // Rows it deletes or adds behind the reader change nothing ahead; a column it renames, or
+  // row ids it numbers anew, end the data with the read error.
   QFETCH(QString, schema);
   QFETCH(QStringList, edits);
   QFETCH(QList<int>, records);
@@ -311,7 +338,7 @@ void TestMergeReading::tableReadInBatches() {
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
     QVERIFY(db.open());
     QSqlQuery q(db);
-    QVERIFY(q.exec(schema));
+    for (const QString &statement : schema.split(u'\n')) QVERIFY2(q.exec(statement), qPrintable(q.lastError().text()));
     QVERIFY(q.exec(QStringLiteral("CREATE TABLE counter (start)")));
     QVERIFY(q.exec(QStringLiteral("INSERT INTO counter VALUES (0)")));
     QVERIFY(db.transaction());
