@@ -577,6 +577,29 @@ void TestStartup::backupOnDiskBeforeTheSettingsChange_data() {
   QTest::newRow("every fsync fails with EINVAL") << true;
 }
 
+// strace's lines, one per call: the PID (padded to a width) taken off, and a call another
+// thread broke into joined with its "resumed" half.
+static QStringList straceCalls(const QString &text) {
+  static const QRegularExpression line(QStringLiteral("^(\\d+)\\s+(.*)$"));
+  static const QRegularExpression resumed(QStringLiteral("^<\\.\\.\\. \\w+ resumed>(.*)$"));
+  static const QLatin1String unfinished(" <unfinished ...>");
+  QHash<QString, QString> pending;
+  QStringList calls;
+  for (const QString &raw : text.split(QLatin1Char('\n'))) {
+    const QRegularExpressionMatch m = line.match(raw);
+    if (!m.hasMatch()) continue;
+    QString call = m.captured(2);
+    const QRegularExpressionMatch r = resumed.match(call);
+    if (r.hasMatch()) call = pending.take(m.captured(1)) + r.captured(1);
+    if (call.endsWith(unfinished)) {
+      pending.insert(m.captured(1), call.chopped(unfinished.size()));
+      continue;
+    }
+    calls << call;
+  }
+  return calls;
+}
+
 // A recovery watched from outside: this test program runs recoveries under strace, and the
 // backup must be synced, with its folder, before the settings file is replaced. Where the
 // syncs fail, the recoveries themselves check that nothing of the user's was lost.
@@ -602,11 +625,11 @@ void TestStartup::backupOnDiskBeforeTheSettingsChange() {
   QCOMPARE(child.exitCode(), 0);
   QFile f(log);
   QVERIFY(f.open(QIODevice::ReadOnly));
-  const QStringList calls = QString::fromLocal8Bit(f.readAll()).split(QLatin1Char('\n'));
+  const QStringList calls = straceCalls(QString::fromLocal8Bit(f.readAll()));
   f.close();
   QFile::remove(log);
   if (syncFails) {
-    QVERIFY2(calls.filter(QRegularExpression(QStringLiteral("^\\d+ fsync.*EINVAL.*INJECTED"))).size() >= 2,
+    QVERIFY2(calls.filter(QRegularExpression(QStringLiteral("^fsync.*EINVAL.*INJECTED"))).size() >= 2,
              "no sync failed");
     return;
   }
