@@ -157,8 +157,8 @@ void frm_lbl_types::closeEvent(QCloseEvent *event) {
 }
 
 void frm_lbl_types::reject() {
-  // Esc from anywhere in the window first undoes the row in editing, as
-  // Esc in the grid does: else a refused row, written again by Exit, would never let go.
+  // Esc from anywhere in the window first undoes the row in editing, as Esc in the grid
+  // does: else a refused row, written again by Exit, would never let go.
   if (DBGrid1->tableModel()->editingRow() >= 0) {
     DBGrid1->tableModel()->revertRow();
     return;
